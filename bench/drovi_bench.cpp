@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/environment.h"
-#include "engine/run.h"
+#include "base/environment.h"
+#include "model/run.h"
 #include "engine/run_driver.h"
 #include "model/unit_labels.h"
 #include "pile/discretization.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/dgo.h"
-#include "engine/version.h"
+#include "base/version.h"
 
 namespace drovi::host {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "engine/dgo.h"
 
-#include "engine/environment.h"
+#include "base/environment.h"
 #include "engine/run_driver.h"
 
 extern "C" __attribute__((visibility("default"))) int DGO(void) {

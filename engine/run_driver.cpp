@@ -8,12 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/edit_format.h"
-#include "engine/messages.h"
-#include "engine/names_file.h"
-#include "engine/report_head.h"
-#include "engine/run.h"
-#include "input/input_file.h"
+#include "base/edit_format.h"
+#include "base/messages.h"
+#include "input/names_file.h"
+#include "report/report_head.h"
+#include "model/run.h"
+#include "base/input_file.h"
 #include "input/readers.h"
 #include "model/soil_model_codes.h"
 #include "model/unit_conversion.h"

@@ -1,7 +1,7 @@
 // One analysis run, from NAMES.DAT to the status line.
 #pragma once
 
-#include "engine/environment.h"
+#include "base/environment.h"
 
 namespace drovi {
 

@@ -3,7 +3,7 @@
 // model and leaves the run failed on an input error.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

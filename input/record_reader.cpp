@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/edit_format.h"
-#include "engine/messages.h"
+#include "base/edit_format.h"
+#include "base/messages.h"
 
 namespace drovi {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/fixed_table.h"
+#include "base/fixed_table.h"
 
 namespace drovi {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_format.h"
-#include "pile/pile_lookups.h"
+#include "base/edit_format.h"
+#include "model/pile_properties.h"
 
 namespace drovi {
 

@@ -1,9 +1,9 @@
 // Nodes of the pile and the mappings that tie the input geometry to them.
 #pragma once
 
-#include "engine/channel.h"
+#include "base/channel.h"
 #include "model/analysis_model.h"
-#include "pile/pile_nodes.h"
+#include "model/pile_nodes.h"
 
 namespace drovi {
 

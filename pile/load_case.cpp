@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/edit_format.h"
-#include "engine/messages.h"
+#include "base/edit_format.h"
+#include "base/messages.h"
 #include "pile/discretization.h"
-#include "pile/pile_lookups.h"
+#include "model/pile_properties.h"
 #include "pile/solver.h"
 #include "section/direct_ei_tables.h"
 #include "soil/py_models.h"

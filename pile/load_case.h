@@ -4,7 +4,7 @@
 // deflection is within the tolerance.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

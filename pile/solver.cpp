@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_format.h"
-#include "engine/messages.h"
-#include "pile/pile_lookups.h"
+#include "base/edit_format.h"
+#include "base/messages.h"
+#include "model/pile_properties.h"
 
 namespace drovi {
 namespace {

@@ -7,7 +7,7 @@
 // of shear, moment, slope, rotational restraint and deflection.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/cells.h"
-#include "engine/edit_format.h"
+#include "base/cells.h"
+#include "base/edit_format.h"
 #include "model/unit_labels.h"
 #include "pile/solver.h"
 #include "report/plot_records.h"

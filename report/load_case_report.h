@@ -3,7 +3,7 @@
 // and the plot records of its nodes.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

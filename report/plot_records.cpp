@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 #include "model/analysis_model.h"
 
 namespace drovi {

@@ -2,7 +2,7 @@
 // has its numbers at fixed columns and ends with a label naming its line.
 #pragma once
 
-#include "engine/channel.h"
+#include "base/channel.h"
 
 namespace drovi {
 

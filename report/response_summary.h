@@ -2,7 +2,7 @@
 // and the LRFD performance table.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 
 namespace drovi {
 namespace {

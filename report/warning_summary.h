@@ -2,7 +2,7 @@
 // last load case.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

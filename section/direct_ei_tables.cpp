@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 
 namespace drovi {
 namespace {

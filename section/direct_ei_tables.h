@@ -3,7 +3,7 @@
 // moment capacity (elastic-plastic), and user-defined nonlinear EI.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/edit_format.h"
-#include "engine/messages.h"
+#include "base/edit_format.h"
+#include "base/messages.h"
 #include "section/direct_ei_tables.h"
 
 namespace drovi {

@@ -1,7 +1,7 @@
 // The section driver: the bending-stiffness table of every pile section.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

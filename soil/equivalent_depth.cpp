@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "soil/soil_coefficients.h"
-#include "soil/soil_state.h"
+#include "model/soil_state.h"
 
 namespace drovi {
 namespace {

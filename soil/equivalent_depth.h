@@ -3,7 +3,7 @@
 // resistance F that the layers above it carry in total.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

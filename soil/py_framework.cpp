@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/cells.h"
-#include "engine/edit_format.h"
-#include "pile/pile_lookups.h"
-#include "soil/soil_state.h"
+#include "base/cells.h"
+#include "base/edit_format.h"
+#include "model/pile_properties.h"
+#include "model/soil_state.h"
 
 namespace drovi {
 

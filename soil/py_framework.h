@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/run.h"
+#include "model/run.h"
 #include "model/unit_labels.h"
 #include "soil/equivalent_depth.h"
 

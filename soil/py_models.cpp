@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "model/soil_model_codes.h"
-#include "soil/elastic_subgrade.h"
-#include "soil/sand.h"
-#include "soil/soft_clay.h"
+#include "soil/criteria/elastic_subgrade.h"
+#include "soil/criteria/sand.h"
+#include "soil/criteria/soft_clay.h"
 
 namespace drovi {
 namespace {

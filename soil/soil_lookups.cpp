@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_format.h"
-#include "engine/messages.h"
+#include "base/edit_format.h"
+#include "base/messages.h"
 
 namespace drovi {
 namespace {

@@ -3,7 +3,7 @@
 // A look-up that fails writes its message, ends the run and returns 0.
 #pragma once
 
-#include "engine/run.h"
+#include "model/run.h"
 
 namespace drovi {
 

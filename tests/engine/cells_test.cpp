@@ -1,4 +1,4 @@
-#include "engine/cells.h"
+#include "base/cells.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/channel.h"
+#include "base/channel.h"
 #include "support/temp_dir.h"
 
 namespace drovi {

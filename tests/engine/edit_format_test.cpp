@@ -1,4 +1,4 @@
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 
 #include <gtest/gtest.h>
 

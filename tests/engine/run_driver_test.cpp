@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/report_head.h"
-#include "engine/run.h"
+#include "report/report_head.h"
+#include "model/run.h"
 #include "support/temp_dir.h"
 
 namespace drovi {

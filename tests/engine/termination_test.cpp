@@ -1,8 +1,8 @@
-#include "engine/termination.h"
+#include "base/termination.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/channel.h"
+#include "base/channel.h"
 #include "support/temp_dir.h"
 
 namespace drovi {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/environment.h"
-#include "engine/run.h"
-#include "input/input_file.h"
+#include "base/environment.h"
+#include "model/run.h"
+#include "base/input_file.h"
 #include "input/readers.h"
 #include "engine/run_driver.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/environment.h"
-#include "engine/run.h"
-#include "input/input_file.h"
+#include "base/environment.h"
+#include "model/run.h"
+#include "base/input_file.h"
 #include "input/readers.h"
 #include "input/record_reader.h"
 #include "engine/run_driver.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "engine/environment.h"
-#include "engine/run.h"
-#include "input/input_file.h"
+#include "base/environment.h"
+#include "model/run.h"
+#include "base/input_file.h"
 #include "input/readers.h"
 #include "support/temp_dir.h"
 

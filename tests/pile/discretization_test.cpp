@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "pile/pile_lookups.h"
+#include "model/pile_properties.h"
 #include "support/test_run.h"
 
 namespace drovi {

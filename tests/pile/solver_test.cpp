@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 #include "support/test_run.h"
 
 namespace drovi {

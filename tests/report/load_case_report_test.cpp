@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/cells.h"
+#include "base/cells.h"
 #include "pile/load_case.h"
 #include "report/response_summary.h"
 #include "section/section_driver.h"

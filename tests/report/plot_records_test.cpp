@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 #include "report/load_case_report.h"
 #include "support/temp_dir.h"
 

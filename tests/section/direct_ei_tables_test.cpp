@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/edit_format.h"
+#include "base/edit_format.h"
 #include "section/section_driver.h"
 #include "support/test_run.h"
 

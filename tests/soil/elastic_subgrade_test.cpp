@@ -1,4 +1,4 @@
-#include "soil/elastic_subgrade.h"
+#include "soil/criteria/elastic_subgrade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Sand criteria against values written out from the published equations
 // (tests/oracles/sand_curves.py) and against their own definitions.
-#include "soil/sand.h"
+#include "soil/criteria/sand.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "soil/sand_curve.h"
-#include "soil/soft_clay.h"
-#include "engine/cells.h"
+#include "soil/criteria/sand_curve.h"
+#include "soil/criteria/soft_clay.h"
+#include "base/cells.h"
 #include "soil/soil_coefficients.h"
 #include "support/test_run.h"
 

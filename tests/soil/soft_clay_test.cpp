@@ -1,12 +1,12 @@
-#include "soil/soft_clay.h"
+#include "soil/criteria/soft_clay.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/cells.h"
-#include "engine/edit_format.h"
-#include "soil/soft_clay_curve.h"
+#include "base/cells.h"
+#include "base/edit_format.h"
+#include "soil/criteria/soft_clay_curve.h"
 #include "support/test_run.h"
 
 namespace drovi {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/environment.h"
-#include "engine/run.h"
+#include "base/environment.h"
+#include "model/run.h"
 #include "model/unit_labels.h"
 #include "pile/discretization.h"
 #include "support/temp_dir.h"
