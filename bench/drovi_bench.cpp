@@ -32,14 +32,14 @@ struct PileInSoftClay {
         m.options.unitSystem = UnitSystem::USCS;
         run.labels = MakeUnitLabels(1);
         m.sectionCount = 1;
-        m.sections[1].sectionType = static_cast<int>(SectionType::Elastic);
-        m.sections[1].elastic = {2, 29e6, 24, 24, 0, 0, 0, 0, 36.9, 36.9, 2549.35, 2549.35, 0, 0};
+        m.sections[1].sectionType = SectionType::Elastic;
+        m.sections[1].elastic = {ElasticShape::Circular, 29e6, 24, 24, 0, 0, 0, 0, 36.9, 36.9, 2549.35, 2549.35, 0, 0};
         m.pileLength = 720.0;
         m.dimensionPointCount = 2;
         m.dimensionProfile[1] = {0.0, 24.0, 2549.35, 29e6, 36.9};
         m.dimensionProfile[2] = {720.0, 24.0, 2549.35, 29e6, 36.9};
         m.layerCount = 1;
-        m.layers[1] = {static_cast<int>(SoilModel::SoftClay), 0.0, 800.0, 0.0, 0.0};
+        m.layers[1] = {SoilModel::SoftClay, 0.0, 800.0, 0.0, 0.0};
         m.profilePointCount = m.strengthPointCount = 2;
         for (int p = 1; p <= 2; ++p) {
             m.unitWeightPoints[p] = {p == 1 ? 0.0 : 800.0, 0.03};
@@ -47,14 +47,14 @@ struct PileInSoftClay {
             m.strengthPoints[p].cohesion = 800.0 / 144.0;
             m.strengthPoints[p].e50 = 0.01;
         }
-        m.options.analysisType = 3;
+        m.options.analysisType = AnalysisType::NonlinearEI;
         m.options.maxIterations = 500;
         m.options.convergenceTolerance = 1e-5;
         m.options.maxDeflection = 50.0;
         m.options.pileIncrements = increments;
         m.axialThrustCount = 1;
         m.loadCount = 1;
-        m.loads[1] = {1, 20000.0, 0.0, 0.0, false};
+        m.loads[1] = {PileHeadType::ShearAndMoment, 20000.0, 0.0, 0.0, false};
         DiscretizePile(m, run.nodes);
         Analyze_Pile_Section(run, 1);
     }

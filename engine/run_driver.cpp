@@ -15,7 +15,6 @@
 #include "model/run.h"
 #include "base/input_file.h"
 #include "input/readers.h"
-#include "model/soil_model_codes.h"
 #include "model/unit_conversion.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"
@@ -24,7 +23,8 @@
 #include "report/response_summary.h"
 #include "report/warning_summary.h"
 #include "section/section_driver.h"
-#include "soil/py_models.h"
+#include "soil/py_passes.h"
+#include "soil/soil_models.h"
 
 namespace drovi {
 namespace {
@@ -168,12 +168,12 @@ void checkAvailable(Run& run) {
     std::vector<std::string> missing;
     for (int j = 1; j <= m.layerCount; ++j)
         if (!PyModelAvailable(m.layers[j].model))
-            missing.push_back("p-y curves of soil model " + Trimmed(SoilModelCode8(m.layers[j].model)) + " (layer " +
+            missing.push_back("p-y curves of soil model " + std::string(SoilModelName(m.layers[j].model)) + " (layer " +
                               edit::I0(j) + ")");
     if (m.options.useLRFD) missing.push_back("LRFD load combinations");
     if (m.options.computeKmatrix) missing.push_back("the pile-head stiffness matrix");
     for (int c = 1; c <= m.loadCount; ++c)
-        if (m.loads[c].computeLengthVsDeflection && m.options.analysisType != 2) {
+        if (m.loads[c].computeLengthVsDeflection && m.options.analysisType != AnalysisType::SectionCapacityOnly) {
             missing.push_back("pile-head deflection versus pile length (load case " + edit::I0(c) + ")");
             break;
         }
@@ -251,7 +251,7 @@ void analyse(Run& run) {
     checkAvailable(run);
     if (run.failed()) return;
     WritePlotLine2(run.plot, m.sectionCount);
-    if (m.options.analysisType == 2) return analyseSections(run, true);
+    if (m.options.analysisType == AnalysisType::SectionCapacityOnly) return analyseSections(run, true);
     DiscretizePile(m, run.nodes);
     analyseSections(run, false);
     if (run.failed()) return;

@@ -55,7 +55,8 @@ enum class SectionType : int {
     Micropile = 14,
 };
 
-// Soil model codes as the input gives them; SoilModelCode() names them.
+// Soil models by the code the input gives them (1..16); the soil model
+// table of the p-y criteria names them and finds their routines.
 enum class SoilModel : int {
     SoftClay = 1,
     StiffClayWithFreeWater = 2,
@@ -75,6 +76,31 @@ enum class SoilModel : int {
     MassiveRock = 16,
 };
 
+// What a run computes, by the code the input gives it.
+enum class AnalysisType : int {
+    ConstantEI = 1,              // pile response with user-specified constant EI
+    SectionCapacityOnly = 2,     // "ComputeEIOnly YES": section tables and capacities only
+    NonlinearEI = 3,             // "ComputeEIOnly NO": pile response with nonlinear EI
+    CapacityAndConstantEI = 4,   // section capacities, then response with constant EI
+    UserNonlinearEI = 5,         // pile response with user-specified nonlinear EI
+};
+
+// The five pile-head conditions, by the code the input gives them.
+enum class PileHeadType : int {
+    ShearAndMoment = 1,               // V, M
+    ShearAndSlope = 2,                // V, S
+    ShearAndRotationalStiffness = 3,  // V, K_theta (moment per radian)
+    DeflectionAndMoment = 4,          // yt, M
+    DeflectionAndSlope = 5,           // yt, S
+};
+
+// Types 3 to 5 compute the pile's response with each node's bending
+// stiffness taken from its section's moment-curvature table.
+inline bool PileResponseFromTables(AnalysisType type) {
+    return type == AnalysisType::NonlinearEI || type == AnalysisType::CapacityAndConstantEI ||
+           type == AnalysisType::UserNonlinearEI;
+}
+
 struct AnalysisOptions {
     UnitSystem unitSystem{};
     bool useLRFD = false;
@@ -82,7 +108,7 @@ struct AnalysisOptions {
     bool useTipShear = false;
     bool useSoilMovement = false;
     bool usePYModifiers = false;
-    int analysisType = 0;  // 2 = bending stiffness only, 3 = full analysis
+    AnalysisType analysisType{};
     bool cyclic = false;
     double numberOfCycles = 0.0;
     int maxIterations = 0;
@@ -147,7 +173,7 @@ enum class ElasticShape : int {
 };
 
 struct ElasticSectionData {
-    int shape = 0;  // ElasticShape
+    ElasticShape shape{};
     double elasticModulus = 0.0;
     double topWidth = 0.0;
     double bottomWidth = 0.0;
@@ -180,7 +206,7 @@ struct UserEITable {
 };
 
 struct PileSection {
-    int sectionType = 0;  // SectionType code
+    SectionType sectionType{};
     double length = 0.0;
     double width = 0.0;
     double depth = 0.0;
@@ -219,7 +245,7 @@ struct DimensionPoint {
 };
 
 struct SoilLayer {
-    int model = 0;  // SoilModel code, 1..20 (17..20 undefined)
+    SoilModel model{};
     double topDepth = 0.0;
     double bottomDepth = 0.0;
     double kTop = 0.0;
@@ -259,7 +285,7 @@ struct UserPyCurve {
 };
 
 struct PileHeadLoad {
-    int type = 0;  // 1..5
+    PileHeadType type{};
     double condition1 = 0.0;
     double condition2 = 0.0;
     double axialThrust = 0.0;

@@ -7,17 +7,8 @@
 
 namespace drovi {
 
-// The five pile-head conditions.
-enum class HeadType : int {
-    ShearAndMoment = 1,            // V, M
-    ShearAndSlope = 2,             // V, S
-    ShearAndRotationalStiffness = 3,  // V, K_theta (moment per radian)
-    DeflectionAndMoment = 4,       // yt, M
-    DeflectionAndSlope = 5,        // yt, S
-};
-
 struct HeadCondition {
-    int type = 1;
+    PileHeadType type = PileHeadType::ShearAndMoment;
     double condition1 = 0.0;
     double condition2 = 0.0;
     double P = 0.0;  // axial thrust, compression positive
@@ -54,7 +45,7 @@ struct LoadCaseState {
 
 // What the reports keep of a load case once it has converged.
 struct LoadCaseResult {
-    int type = 0;
+    PileHeadType type{};
     double condition1 = 0.0;
     double condition2 = 0.0;
     double axialThrust = 0.0;

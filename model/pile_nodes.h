@@ -33,6 +33,13 @@ private:
     std::array<double, kLast - kFirst + 1> v_{};
 };
 
+// First and last node of every soil layer; 0 when the layer holds none. The
+// same mapping serves the depths of printed p-y curves.
+struct LayerNodes {
+    Table<int, kMaxLayerSlots> i_TopNodeInLayer;
+    Table<int, kMaxLayerSlots> i_BottomNodeInLayer;
+};
+
 struct PileNodes {
     int increments = 0;  // n
     int count = 0;       // N = n + 1
@@ -62,8 +69,7 @@ struct PileNodes {
     // Per soil layer.
     Table<double, kMaxLayerSlots> layerTop;
     Table<double, kMaxLayerSlots> layerBottom;
-    Table<int, kMaxLayerSlots> i_TopNodeInLayer;     // 0: the layer holds no node
-    Table<int, kMaxLayerSlots> i_BottomNodeInLayer;  // 0: the layer holds no node
+    LayerNodes layers;
 };
 
 }  // namespace drovi

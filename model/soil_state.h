@@ -20,9 +20,8 @@ struct SoilState {
     Table<double, kMaxLayerSlots> equivalentTopDepth;
     // The layer lies below a blocking layer: no equivalent depth for it.
     Table<bool, kMaxLayerSlots> noEquivalentDepth;
+    // Blocking layers passed so far in the current analysis pass.
     int blockingLayerCount = 0;
-    // Set by fn_c: the depth lies on an interior point of the strength list.
-    bool b_AtNode = false;
 };
 
 }  // namespace drovi

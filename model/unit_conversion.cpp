@@ -28,8 +28,8 @@ void ConvertUscsUnits(AnalysisModel& m) {
     }
     // Rock strengths are entered in psi, not psf: undo the division.
     for (int b = 1; b <= m.layerCount && 2 * b <= kMaxProfilePoints; ++b) {
-        const int model = m.layers[b].model;
-        if (model == static_cast<int>(SoilModel::WeakRock) || model == static_cast<int>(SoilModel::VuggyLimestone)) {
+        const SoilModel model = m.layers[b].model;
+        if (model == SoilModel::WeakRock || model == SoilModel::VuggyLimestone) {
             m.strengthPoints[2 * b - 1].cohesion *= kSquareInchesPerSquareFoot;
             m.strengthPoints[2 * b].cohesion *= kSquareInchesPerSquareFoot;
         }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "base/edit_format.h"
 #include "model/pile_properties.h"
+#include "soil/layer_nodes.h"
 
 namespace drovi {
 
@@ -17,10 +17,7 @@ void DiscretizePile(const AnalysisModel& m, PileNodes& nodes) {
     for (int k = 1; k <= nodes.count; ++k) nodes.X[k] = (k - 1) * nodes.h;
     nodes.X[nodes.count] = nodes.length;
     for (int k = 1; k <= nodes.count; ++k) nodes.Z[k] = nodes.X[k] * c;
-    for (int j = 1; j <= m.layerCount; ++j) {
-        nodes.layerTop[j] = j == 1 ? m.groundSurfaceDepth : m.layers[j - 1].bottomDepth;
-        nodes.layerBottom[j] = m.layers[j].bottomDepth;
-    }
+    LayerBoundaries(m, nodes.layerTop, nodes.layerBottom);
 }
 
 void MapNodesToSections(const AnalysisModel& m, PileNodes& nodes) {
@@ -38,59 +35,8 @@ void MapNodesToSections(const AnalysisModel& m, PileNodes& nodes) {
     }
 }
 
-namespace {
-
-// The layer rule over depths d(1..count).
-void mapToLayers(const AnalysisModel& m, PileNodes& nodes, const NodeArray& d, int count, OutputChannel& report) {
-    nodes.i_TopNodeInLayer.fill(0);
-    nodes.i_BottomNodeInLayer.fill(0);
-    const int layers = m.layerCount;
-    if (layers < 1) {
-        nodes.i_BottomNodeInLayer[1] = count;
-        return;
-    }
-    int last = layers + 1;  // the layer reaching the tip
-    for (int j = 1; j <= layers; ++j) {
-        int a = 1;
-        while (a <= count && d[a] < nodes.layerTop[j]) ++a;
-        if (a > count || d[a] > nodes.layerBottom[j]) continue;
-        nodes.i_TopNodeInLayer[j] = a;
-        if (nodes.layerBottom[j] >= d[count]) {
-            last = j;
-            break;
-        }
-    }
-    if (last <= kMaxLayerSlots) nodes.i_BottomNodeInLayer[last] = count;
-    for (int j = 1; j < last && j <= layers; ++j) {
-        if (nodes.i_TopNodeInLayer[j] == 0) continue;
-        int k = j + 1;
-        if (j < layers) {
-            while (k <= layers && nodes.i_TopNodeInLayer[k] == 0) ++k;
-            if (k > layers) k = layers + 1;
-        }
-        const int next = k <= layers ? nodes.i_TopNodeInLayer[k] : 0;
-        if (next - 1 == -1) {
-            // The soil profile ends above the pile tip.
-            report.line("ERROR 2 in computing i_BottomNodeInLayer");
-            report.line("Num_Nodes_To_Assign = " + edit::I0(count));
-            report.line("ilayer = " + edit::I0(j));
-            report.line("klayer = " + edit::I0(k));
-            report.line("jlayer = " + edit::I0(last));
-            report.line("i_Number_of_Layers = " + edit::I0(layers));
-            continue;
-        }
-        nodes.i_BottomNodeInLayer[j] = next - 1;
-    }
-}
-
-}  // namespace
-
-void MapNodesToLayers(const AnalysisModel& m, PileNodes& nodes, int count, OutputChannel& report) {
-    mapToLayers(m, nodes, nodes.Z, count, report);
-}
-
-void MapDepthsToLayers(const AnalysisModel& m, PileNodes& nodes, int count, OutputChannel& report) {
-    mapToLayers(m, nodes, nodes.X, count, report);
+void MapNodesToLayers(const AnalysisModel& m, PileNodes& nodes, OutputChannel& report) {
+    MapDepthsToLayers(m, &nodes.Z[1], nodes.count, nodes.layers, report);
 }
 
 void MapSoilMovement(const AnalysisModel& m, PileNodes& nodes) {

@@ -16,13 +16,9 @@ void DiscretizePile(const AnalysisModel& model, PileNodes& nodes);
 // node 1 belongs to section 1.
 void MapNodesToSections(const AnalysisModel& model, PileNodes& nodes);
 
-// First and last node of every layer from the vertical depths Z(1..count).
+// First and last node of every layer from the vertical depths Z(1..N).
 // A node on a layer boundary belongs to the lower layer.
-void MapNodesToLayers(const AnalysisModel& model, PileNodes& nodes, int count, OutputChannel& report);
-
-// The same rule for `count` points whose depths stand in X(1..count), the
-// depths of printed p-y curves.
-void MapDepthsToLayers(const AnalysisModel& model, PileNodes& nodes, int count, OutputChannel& report);
+void MapNodesToLayers(const AnalysisModel& model, PileNodes& nodes, OutputChannel& report);
 
 // Soil movement at every node, interpolated in depth along the pile.
 void MapSoilMovement(const AnalysisModel& model, PileNodes& nodes);

@@ -10,7 +10,7 @@
 #include "model/pile_properties.h"
 #include "pile/solver.h"
 #include "section/direct_ei_tables.h"
-#include "soil/py_models.h"
+#include "soil/py_passes.h"
 
 namespace drovi {
 namespace {
@@ -127,10 +127,7 @@ double tableThrust(const Run& run) {
     return run.model->options.unitSystem == UnitSystem::USCS ? P / kPoundsPerKip : P;
 }
 
-bool nonlinearStiffness(const Run& run) {
-    const int type = run.model->options.analysisType;
-    return type >= 3 && type <= 5;
-}
+bool nonlinearStiffness(const Run& run) { return PileResponseFromTables(run.model->options.analysisType); }
 
 // Stiffness of node k from the table of section s at thrust level t.
 double tableStiffness(const Run& run, int s, int t, int k, double Mtable, double phi) {
@@ -169,7 +166,7 @@ void UpdateSoilModuli(Run& run, int it) {
     if (run.failed() || it != 1) return;
     const auto& n = run.nodes;
     for (int j = 2; j <= run.model->layerCount; ++j) {
-        if (n.i_TopNodeInLayer[j] != 0) continue;
+        if (n.layers.i_TopNodeInLayer[j] != 0) continue;
         if (n.layerTop[j] < n.Z[n.count] && run.soil.equivalentTopDepth[j] == kNoEquivalentDepth &&
             !run.soil.noEquivalentDepth[j])
             return thinLayer(run, j);
@@ -186,12 +183,12 @@ void UpdateBendingStiffness(Run& run, int t, double Pprime) {
     const int levels = m.axialThrustCount;
     for (int k = 1; k <= N; ++k) {
         const int s = nd.sectionOfNode[k];
-        const int type = m.sections[s].sectionType;
-        if (type == static_cast<int>(SectionType::Elastic)) continue;
+        const SectionType type = m.sections[s].sectionType;
+        if (type == SectionType::Elastic) continue;
         NodeResponse(run, k);
         const double Mtable = nd.M[k] / scale;
         const double phiSigned = k < N ? (nd.y[k + 1] - 2.0 * nd.y[k] + nd.y[k - 1]) / (h * h) : 0.0;
-        if (type == static_cast<int>(SectionType::ElasticWithMomentCapacity)) {
+        if (type == SectionType::ElasticWithMomentCapacity) {
             const double Mc = nd.plasticMoment[k] / scale;
             const double lowerBound = run.mcTable->at(s, t).points[1].moment;
             const double Mu = std::max(std::fabs(Mtable), lowerBound);
@@ -231,7 +228,7 @@ void RunLoadCase(Run& run, int c) {
     DiscretizePile(m, nd);
     InitNodeState(m, nd);
     MapNodesToSections(m, nd);
-    MapNodesToLayers(m, nd, nd.count, run.report);
+    MapNodesToLayers(m, nd, run.report);
     if (m.soilMovementCount >= 2) MapSoilMovement(m, nd);
     char start[80];
     std::snprintf(start, sizeof start, "Computing lateral response of pile for load number %d", c);
@@ -269,43 +266,6 @@ void RunLoadCase(Run& run, int c) {
         if (nonlinearStiffness(run)) UpdateBendingStiffness(run, ThrustLevel(m, tableThrust(run)), tableThrust(run));
     }
     noConvergence(run);
-}
-
-void OutputPyCurvesAtDepths(Run& run) {
-    auto& m = *run.model;
-    auto& nd = run.nodes;
-    const std::string dashes(80, '-');
-    run.report.line(dashes);
-    run.report.line(std::string(20, ' ') + "p-y Curves Reported for Specified Depths");
-    run.report.line(dashes);
-    const int count = std::min(m.pyOutputDepthCount, kMaxPyOutputDepths);
-    int usable = count;
-    for (int i = 1; i <= count; ++i) {
-        const double depth = m.pyOutputDepths[i];
-        if (depth < m.groundSurfaceDepth) {
-            const std::string len = run.labels.length;
-            WriteMessage(run, MessageTo::ReportThenLog,
-                         {"**** Input Data Error No. 23 (NON-FATAL) ****", "",
-                          "p-y curves cannot be generated at depth number " + edit::I0(i),
-                          "This location is " + edit::F(depth, 9, 3) + " " + len + " below the pile head and ",
-                          "is above the ground surface for this problem.", "",
-                          "The ground surface is " + edit::F(m.groundSurfaceDepth, 9, 3) + " " + len +
-                              " below the top of the pile.",
-                          ""});
-            edit::Record r;
-            r.put(edit::ES(depth, 15, 7)).put(edit::I(0, 5)).skip(60).put("Line 7:  p-y curve depth, no. p-y points");
-            run.plot.line(r.str());
-            usable = 0;
-            break;
-        }
-        nd.X[i] = depth;
-    }
-    if (usable > 0) {
-        MapDepthsToLayers(m, nd, usable, run.report);
-        RunPyCurveReportPass(run);
-    }
-    DiscretizePile(m, nd);
-    MapNodesToLayers(m, nd, nd.count, run.report);
 }
 
 }  // namespace drovi

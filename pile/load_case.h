@@ -22,9 +22,6 @@ void UpdateBendingStiffness(Run& run, int t, double Pprime);
 // Thrust level of P' in the run's thrust list.
 int ThrustLevel(const AnalysisModel& model, double Pprime);
 
-// The curves at the user's depths, after load case 1 has converged.
-void OutputPyCurvesAtDepths(Run& run);
-
 // The stopping rules of the iteration. At least six solutions are made, and
 // the excess deflection is tested from the eleventh on.
 inline constexpr int kMinSolutions = 6;

@@ -141,7 +141,7 @@ void SolvePile(Run& run) {
     lc.Vt = run.model->tipShearPointCount > 0 ? tipShear(*run.model, nd.y[N], lc.Vt) : 0.0;
     eliminateFromTip(run, Rh);
 
-    const int type = lc.head.type;
+    const PileHeadType type = lc.head.type;
     const double c1 = lc.head.condition1;
     const double c2 = lc.head.condition2;
     const double Ph2 = lc.head.P * h * h;
@@ -152,16 +152,17 @@ void SolvePile(Run& run) {
     for (double& v : w.G) v = 0.0;
     for (double& v : w.X) v = 0.0;
 
-    if (type >= 1 && type <= 3) {
+    if (type == PileHeadType::ShearAndMoment || type == PileHeadType::ShearAndSlope ||
+        type == PileHeadType::ShearAndRotationalStiffness) {
         // Unknowns y(3), y(2), y(1), y(0), y(-1).
         const double a = 2.0 - Ph2 / Rh;
         double(&F)[5][5] = w.F;
         F[0][0] = 1.0, F[0][1] = -a, F[0][3] = a, F[0][4] = -1.0, w.G[0] = 2.0 * c1 * h * h * h / Rh;
         F[1][0] = 1.0, F[1][1] = -w.B[3], F[1][2] = w.A[3], w.G[1] = w.C[3] + w.E[3];
         F[2][1] = 1.0, F[2][2] = -w.B[2], F[2][3] = w.A[2], w.G[2] = w.C[2] + w.E[2];
-        if (type == 1) {
+        if (type == PileHeadType::ShearAndMoment) {
             F[3][1] = 1.0, F[3][2] = -2.0, F[3][3] = 1.0, w.G[3] = c2 * h * h / Rh;
-        } else if (type == 2) {
+        } else if (type == PileHeadType::ShearAndSlope) {
             F[3][1] = 1.0, F[3][3] = -1.0, w.G[3] = 2.0 * h * c2;
         } else {
             const double kappa = h * c2 / (2.0 * Rh);
@@ -170,7 +171,7 @@ void SolvePile(Run& run) {
         F[4][2] = 1.0, F[4][3] = -w.B[1], F[4][4] = w.A[1], w.G[4] = w.C[1] + w.E[1];
         if (!SolveHeadSystem(run, 5)) return;
         nd.y[3] = w.X[0], nd.y[2] = w.X[1], nd.y[1] = w.X[2], nd.y[0] = w.X[3], nd.y[-1] = w.X[4];
-    } else if (type == 4) {
+    } else if (type == PileHeadType::DeflectionAndMoment) {
         // Unknowns y(2), y(1), y(0), y(-1).
         double(&F)[5][5] = w.F;
         F[0][0] = 1.0, F[0][1] = -2.0, F[0][2] = 1.0, w.G[0] = c2 * h * h / Rh;
@@ -212,9 +213,9 @@ namespace {
 // pole's own width rather than the drilled hole's.
 double stressWidth(const AnalysisModel& m, int section, double x, double profileWidth) {
     const PileSection& s = m.sections[section];
-    const bool elastic = s.sectionType == static_cast<int>(SectionType::Elastic) ||
-                         s.sectionType == static_cast<int>(SectionType::ElasticWithMomentCapacity);
-    if (!elastic || s.elastic.shape != static_cast<int>(ElasticShape::EmbeddedCircularPole)) return profileWidth;
+    const bool elastic = s.sectionType == SectionType::Elastic ||
+                         s.sectionType == SectionType::ElasticWithMomentCapacity;
+    if (!elastic || s.elastic.shape != ElasticShape::EmbeddedCircularPole) return profileWidth;
     const double top = m.dimensionProfile[2 * section - 1].depth;
     const double bottom = m.dimensionProfile[2 * section].depth;
     const double f = bottom > top ? (x - top) / (bottom - top) : 0.0;
@@ -230,7 +231,7 @@ void NodeResponse(Run& run, int k) {
     const int N = nd.count;
     const double h = nd.h;
     const double P = lc.head.P;
-    const bool type5 = lc.head.type == static_cast<int>(HeadType::DeflectionAndSlope);
+    const bool type5 = lc.head.type == PileHeadType::DeflectionAndSlope;
     nd.R[1] = nd.R[2];
     const auto& y = nd.y;
     double M = 0.0, V = 0.0, S = 0.0;

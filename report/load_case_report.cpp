@@ -18,8 +18,8 @@ void pileHeadBlock(Run& run, const LoadCaseState& lc) {
     const auto& h = lc.head;
     auto fixed = [](double v, int d) { return edit::F(v, 15, d); };
     auto sci = [](double v) { return edit::ES(v, 15, 3); };
-    switch (static_cast<HeadType>(h.type)) {
-        case HeadType::ShearAndMoment:
+    switch ((h.type)) {
+        case PileHeadType::ShearAndMoment:
             r.line("Pile-head conditions are Shear and Moment (Loading Type 1)");
             r.blank();
             r.line(LabelAt56("Horizontal shear force at pile head") + fixed(h.condition1, 3) + (si ? " kN" : " lbs"));
@@ -27,7 +27,7 @@ void pileHeadBlock(Run& run, const LoadCaseState& lc) {
             r.line(LabelAt56("Axial thrust load on pile head     ") + fixed(h.P, 3) + (si ? " kN" : " lbs"));
             r.blank();
             break;
-        case HeadType::ShearAndSlope:
+        case PileHeadType::ShearAndSlope:
             r.line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
             r.blank();
             r.line(LabelAt56("Shear force at pile head") + fixed(h.condition1, 3) + (si ? " kN" : " lbs"));
@@ -38,21 +38,21 @@ void pileHeadBlock(Run& run, const LoadCaseState& lc) {
                                        : "(Non-zero slope for this load does indicates rotated pile-head condition)");
             r.blank();
             break;
-        case HeadType::ShearAndRotationalStiffness:
+        case PileHeadType::ShearAndRotationalStiffness:
             r.line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
             r.line(LabelAt56("Shear force at pile head") + fixed(h.condition1, 3) + (si ? " kN" : " lb"));
             r.line(LabelAt56("Rotational stiffness    ") + fixed(h.condition2, 3) + (si ? " kN-m/rad" : " in-lb/rad"));
             r.line(LabelAt56("Axial load at pile head ") + fixed(h.P, 3) + (si ? " kN" : " lbs"));
             r.blank();
             break;
-        case HeadType::DeflectionAndMoment:
+        case PileHeadType::DeflectionAndMoment:
             r.line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
             r.line(LabelAt56("Displacement of pile head") + fixed(h.condition1, 6) + (si ? " meters" : " inches"));
             r.line(LabelAt56("Moment at pile head      ") + fixed(h.condition2, 3) + (si ? " kN-m" : " in-lbs"));
             r.line(LabelAt56("Axial load at pile head  ") + fixed(h.P, 3) + (si ? " kN" : " lbs"));
             r.blank();
             break;
-        case HeadType::DeflectionAndSlope:
+        case PileHeadType::DeflectionAndSlope:
             r.line("Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
             r.line(LabelAt56("Displacement of pile head") + fixed(h.condition1, 6) + (si ? " meters" : " inches"));
             r.line(LabelAt56("Rotation of pile head    ") + sci(h.condition2) + " radians");
@@ -155,7 +155,7 @@ void WriteLoadCaseResults(Run& run, int c) {
     auto& r = run.report;
     const bool summaryOnly = o.printSummaryOnly;
     const bool unitBlocks = o.unitSystem == UnitSystem::USCS || o.unitSystem == UnitSystem::SI;
-    const bool table = o.analysisType >= 3 && o.analysisType <= 5 && !summaryOnly;
+    const bool table = PileResponseFromTables(o.analysisType) && !summaryOnly;
     const int N = n.count;
 
     if (!summaryOnly) {
@@ -187,7 +187,7 @@ void WriteLoadCaseResults(Run& run, int c) {
         WriteRealCell(r, n.W[k], 11);
         EndLine(r);
     }
-    if (o.analysisType == 3 && !summaryOnly) {
+    if (o.analysisType == AnalysisType::NonlinearEI && !summaryOnly) {
         r.blank();
         r.line("* This analysis makes computations of pile response using nonlinear moment-curvature relationships. ");
         r.line("  The above values of total stress are computed for combined axial stress and do not equal the ");
@@ -195,7 +195,8 @@ void WriteLoadCaseResults(Run& run, int c) {
         r.blank();
     }
     // The head moment the check uses: the applied one, or the computed one.
-    const bool momentApplied = lc.head.type == 1 || lc.head.type == 4;
+    const bool momentApplied =
+        lc.head.type == PileHeadType::ShearAndMoment || lc.head.type == PileHeadType::DeflectionAndMoment;
     const EquilibriumImbalance e = CheckEquilibrium(run, momentApplied ? lc.head.condition2 : lc.headMoment);
     const bool si = o.unitSystem == UnitSystem::SI;
     const double limit = si ? kMomentImbalanceLimitSi : kMomentImbalanceLimitUscs;

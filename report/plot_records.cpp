@@ -10,7 +10,7 @@ namespace drovi {
 void WritePlotLine1(PlotWriter& plot, const AnalysisModel& model) {
     const auto& o = model.options;
     edit::Record r;
-    r.put(edit::I(o.analysisType, 5))
+    r.put(edit::I(static_cast<int>(o.analysisType), 5))
         .put(edit::I(static_cast<int>(o.unitSystem), 5))
         .put(edit::I(o.embedmentLengthOption, 5))
         .put(edit::I(o.computeKmatrix ? 1 : 0, 5))

@@ -75,7 +75,7 @@ void WriteResponseSummary(Run& run) {
     static constexpr const char* kSecond[] = {"", "  M =", "  S =", "  R =", "  M =", "  S ="};
     for (int c = 1; c <= count; ++c) {
         const LoadCaseResult& res = run.results[c];
-        const int type = lrfd ? 1 : res.type;
+        const int type = lrfd ? 1 : static_cast<int>(res.type);
         if (type < 1 || type > 5) continue;
         WriteIntCell(r, c, 3);
         WriteBlanks(r, 1);
@@ -120,9 +120,9 @@ void WriteLrfdPerformance(Run& run) {
         const double phi = combo.flexureFactor;
         for (int s = 1; s <= m.sectionCount; ++s) {
             const PileSection& sec = m.sections[s];
-            const bool elastic = sec.sectionType == static_cast<int>(SectionType::Elastic);
-            const bool hPile = sec.elastic.shape == static_cast<int>(ElasticShape::StrongHPile) ||
-                               sec.elastic.shape == static_cast<int>(ElasticShape::WeakHPile);
+            const bool elastic = sec.sectionType == SectionType::Elastic;
+            const bool hPile = sec.elastic.shape == ElasticShape::StrongHPile ||
+                               sec.elastic.shape == ElasticShape::WeakHPile;
             const double Mmax = res.sectionMaxMoment[s];
             WriteIntCell(r, c, 3);
             WriteBlanks(r, 1);
@@ -136,7 +136,7 @@ void WriteLrfdPerformance(Run& run) {
                 r.write("    N/A      ");
             } else {
                 double capacity = 0.0;
-                if (sec.sectionType == static_cast<int>(SectionType::ElasticWithMomentCapacity) && !hPile)
+                if (sec.sectionType == SectionType::ElasticWithMomentCapacity && !hPile)
                     capacity = phi * sec.elastic.topPlasticMoment;
                 else if (run.mcTable)
                     capacity = phi * run.mcTable->at(s, std::max(run.lrfdThrustLevel[c], 1)).momentCapacity;

@@ -181,14 +181,14 @@ void userDefined(Run& run, int s) {
 
 int SectionThrustCount(const Run& run) { return std::clamp(run.model->axialThrustCount, 0, kMaxAxialThrusts); }
 
-bool HasDirectEITable(int type) {
-    return type == static_cast<int>(SectionType::Elastic) ||
-           type == static_cast<int>(SectionType::ElasticWithMomentCapacity) ||
-           type == static_cast<int>(SectionType::UserDefinedNonlinearEI);
+bool HasDirectEITable(SectionType type) {
+    return type == SectionType::Elastic ||
+           type == SectionType::ElasticWithMomentCapacity ||
+           type == SectionType::UserDefinedNonlinearEI;
 }
 
 void Build_Direct_EI_Table(Run& run, int s) {
-    switch (static_cast<SectionType>(run.model->sections[s].sectionType)) {
+    switch (run.model->sections[s].sectionType) {
         case SectionType::Elastic:
             return elastic(run, s);
         case SectionType::ElasticWithMomentCapacity:

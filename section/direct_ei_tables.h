@@ -13,6 +13,6 @@ int SectionThrustCount(const Run& run);
 // Fills the table of section s, writes its plot records and report lines.
 void Build_Direct_EI_Table(Run& run, int s);
 
-bool HasDirectEITable(int sectionType);
+bool HasDirectEITable(SectionType type);
 
 }  // namespace drovi

@@ -5,11 +5,13 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/run.h"
 #include "section/direct_ei_tables.h"
 
 namespace drovi {
 
-const char* SectionTypeName(int type, bool coreFilled) {
+const char* SectionTypeName(SectionType sectionType, bool coreFilled) {
+    const int type = static_cast<int>(sectionType);
     static constexpr const char* kNames[] = {
         "Rectangular Concrete Pile",
         "Drilled Shaft (Bored Pile)",

@@ -11,6 +11,6 @@ namespace drovi {
 void Analyze_Pile_Section(Run& run, int s);
 
 // The section type's name as the report prints it.
-const char* SectionTypeName(int sectionType, bool coreFilled = true);
+const char* SectionTypeName(SectionType type, bool coreFilled = true);
 
 }  // namespace drovi

@@ -21,10 +21,8 @@ double EquivalentDepthAt(Run& run, const PyLayerCall& call, int g, double x, dou
                          const EquivalentDepthInput& firstNode) {
     const int k = call.layer;
     if (k == 1) return z;
-    const bool available = call.pass == PyPass::Analysis ? run.soil.blockingLayerCount == 0
-                                                         : !run.soil.noEquivalentDepth[k];
     double zeq = z;
-    if (available) {
+    if (!call.belowBlockingLayer) {
         if (call.pass == PyPass::Analysis && g == call.first) Compute_Equivalent_Depth(run, k, firstNode);
         zeq = x - run.model->layers[k].topDepth + run.soil.equivalentTopDepth[k];
     }
@@ -80,11 +78,8 @@ void WriteCurvePoint(Run& run, int i, double y, double p, std::string_view closi
 
 namespace drovi {
 
-double SandLayerK(SoilLayer& layer, double x) {
-    if (layer.kTop <= 0.0) {
-        layer.kTop = layer.kBottom = 0.0;
-        return -1.0;
-    }
+double SandLayerK(const SoilLayer& layer, double x) {
+    if (layer.kTop <= 0.0) return -1.0;
     if (layer.kBottom == layer.kTop) return layer.kTop;
     return layer.kTop + (layer.kBottom - layer.kTop) * (x - layer.topDepth) / (layer.bottomDepth - layer.topDepth);
 }

@@ -24,6 +24,9 @@ struct PyLayerCall {
     int first = 0;
     int last = 0;
     PyPass pass = PyPass::Analysis;
+    // A blocking layer (rock, elastic subgrade, ...) lies above: the layer
+    // takes the plain depth below the ground surface, not the equivalent depth.
+    bool belowBlockingLayer = false;
 };
 
 // Distance along the pile s and vertical depth x of node g.
@@ -56,9 +59,9 @@ void WriteCurvePoint(Run& run, int i, double y, double p, std::string_view closi
                      int numberWidth = 2, std::string_view marker = "");
 
 // The layer's initial modulus k at vertical depth x: kTop, or linear from
-// kTop to kBottom. A kTop that is not positive sets both to 0 and returns
-// a negative value: the caller takes the default.
-double SandLayerK(SoilLayer& layer, double x);
+// kTop to kBottom. A negative value when kTop is not positive: the layer
+// gives no k and the caller takes the default.
+double SandLayerK(const SoilLayer& layer, double x);
 
 // The deflection at a printed depth, interpolated in vertical depth between
 // the analysis nodes above and below it.

@@ -5,6 +5,8 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/run.h"
+#include "soil/soil_models.h"
 
 namespace drovi {
 namespace {
@@ -40,39 +42,134 @@ std::string freeFormat(double v) {
 
 }  // namespace
 
-InterfaceClass ClassifyForInterface(int model, double strength) {
-    switch (static_cast<SoilModel>(model)) {
-        case SoilModel::SoftClay:
-        case SoilModel::StiffClayWithFreeWater:
-        case SoilModel::StiffClayWithoutFreeWater:
-        case SoilModel::StiffClayWithoutFreeWaterK:
-            return InterfaceClass::Cohesive;
-        case SoilModel::Sand:
-        case SoilModel::ApiSand:
-        case SoilModel::LiquefiedSand:
-            return InterfaceClass::Cohesionless;
-        case SoilModel::WeakRock:
-        case SoilModel::VuggyLimestone:
-            return InterfaceClass::Rock;
-        case SoilModel::CementedSilt:
-            return strength > 0.0 ? InterfaceClass::Cohesive : InterfaceClass::Cohesionless;
-        case SoilModel::UserPy:
-            return InterfaceClass::UserInput;
-        case SoilModel::ElasticSubgrade:
-            return InterfaceClass::Elastic;
-        default:
-            return InterfaceClass::None;
-    }
+bool AtInteriorStrengthPoint(const AnalysisModel& m, double x) {
+    const int n = strengthCount(m);
+    for (int j = 2; j <= n - 1; ++j)
+        if (std::fabs(x - m.strengthPoints[j].strengthDepth) <= kDepthTolerance) return true;
+    return false;
 }
+
+namespace {
+
+// The two layers around an interface at x: the first j with the bottom of
+// j and the top of j + 1 at x, or 0 when there is none (`tried` is then
+// the last j tried).
+int interfaceAbove(const AnalysisModel& m, double x, int& tried) {
+    int j = 1;
+    for (; j + 1 <= m.layerCount; ++j)
+        if (std::fabs(x - m.layers[j].bottomDepth) < kDepthTolerance &&
+            std::fabs(x - m.layers[j + 1].topDepth) < kDepthTolerance)
+            return j;
+    tried = j - 1;
+    return 0;
+}
+
+// The interface rule: the strength at x on the interface of layers j and
+// j + 1 from the strength N at the bottom of j and U at the top of j + 1,
+// averaged in terms of qu = 2c between clay and rock. False for a pairing
+// the rule does not cover.
+bool interfaceStrength(InterfaceClass upper, InterfaceClass lower, double N, double U, double& c) {
+    using C = InterfaceClass;
+    const bool lowerSoil = lower == C::Cohesive || lower == C::Rock;
+    switch (upper) {
+        case C::Cohesive:
+            if (lower == C::Cohesive) return c = (N + U) * 0.5, true;
+            if (lower == C::Rock) return c = (2.0 * N + U) * 0.5, true;
+            if (lower != C::None) return c = N, true;
+            return false;
+        case C::Rock:
+            if (lower == C::Cohesive) return c = (2.0 * U + N) * 0.5, true;
+            if (lower == C::Rock) return c = (N + U) * 0.5, true;
+            if (lower != C::None) return c = N, true;
+            return false;
+        case C::Cohesionless:
+        case C::UserInput:
+        case C::Elastic:
+            if (lowerSoil) return c = U, true;
+            return false;
+        case C::None:
+            return false;
+    }
+    return false;
+}
+
+// The diagnostic of a depth on an interior strength point that no layer
+// interface matches: status 999.
+void interfaceNotFound(Run& run, double x, int tried) {
+    const auto& m = *run.model;
+    const double below = tried + 2 <= kMaxLayerSlots ? m.layers[tried + 2].topDepth : 0.0;
+    for (const std::string& l :
+         {std::string(), std::string(), std::string("Internal error in function C (undrained shear strength)"),
+          std::string("The layer interface cannot be located"), std::string("Please contact Maricol for support"),
+          std::string(), "Elevation             = " + freeFormat(x), std::string("b_AtInterface         =  T"),
+          std::string("b_InMiddle            =  F"), std::string("b_AtTip               =  ") + boolText(x == m.pileLength),
+          std::string("b_AtNode              =  T"), "Layer index above     = " + edit::I(tried + 1, 12),
+          "Layer index below     = " + edit::I(tried + 2, 12),
+          "DABS(X-XLayerBottom(KTOP))    = " + freeFormat(std::fabs(x - m.layers[tried + 1].bottomDepth)),
+          "DABS(X-XLayerTop(KBOT))    = " + freeFormat(std::fabs(x - below))})
+        run.report.line(l);
+    run.terminate(ErrorCode::LookupFailure());
+}
+
+// Runtime error 30: a pairing of models that the interface rule does not
+// cover; k is the index of the strength point below x.
+void unsupportedInterface(Run& run, double x, int k, InterfaceClass upper, InterfaceClass lower) {
+    const auto& m = *run.model;
+    auto code = [&m](int layer) { return edit::I(static_cast<int>(m.layers[layer].model), 12); };
+    const std::string support = "Error in fn_c, please report by email to support@drovi.example ";
+    for (const std::string& l :
+         {std::string(), std::string(), std::string(" ***** Runtime Error No. 30 *****"), std::string(), support,
+          std::string(), " X value for f(c) = " + freeFormat(x),
+          std::string(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"),
+          " Soil type above        = " + edit::I(static_cast<int>(upper), 12),
+          " Soil type below        = " + edit::I(static_cast<int>(lower), 12),
+          std::string(" cohesionless           =            2"), std::string(" cohesive               =            1"),
+          " JBOT index             = " + edit::I(k, 12) + " = index number of strength value below depth in question",
+          std::string(" At tip condition       = ") + boolText(x == m.pileLength) + ", T = true, F = false",
+          " KSOIL(JBOT/2)          = " + code(std::max(k / 2, 1)),
+          " KSOIL(JBOT/2+1)        = " + code(std::min(k / 2 + 1, kMaxLayerSlots))})
+        run.report.line(l);
+    run.terminate(ErrorCode::Runtime(30));
+}
+
+void zeroThicknessError(Run& run, double x) {
+    WriteMessage(run, MessageTo::ReportThenLog,
+                 {"**** Input Data Error No. 60 ****", "",
+                  "An error was found in the strength of soil input data when interpolating ",
+                  "to obtain values of cohesion or uniaxial compressive strength.", "",
+                  "Problem:  The depth increment between the upper and lower soil depths in a ",
+                  "layer is zero.  The depth of computation is " + edit::F(x, 10, 3), "",
+                  "Solution:  Examine the program output file to find the depth in question",
+                  "and correct the soil layer depth values. ", ""});
+    run.terminate(ErrorCode::Input(60));
+}
+
+// The strength at x on the interior strength point k (a layer interface).
+double strengthOnInterface(Run& run, double x, int k) {
+    const auto& m = *run.model;
+    int tried = 0;
+    const int j = interfaceAbove(m, x, tried);
+    if (j == 0) {
+        interfaceNotFound(run, x, tried);
+        return 0.0;
+    }
+    const double N = m.strengthPoints[k].cohesion;      // bottom of the upper layer
+    const double U = m.strengthPoints[k + 1].cohesion;  // top of the lower layer
+    if (x == m.pileLength) return N;
+    const InterfaceClass upper = ClassifyForInterface(m.layers[j].model, N);
+    const InterfaceClass lower = ClassifyForInterface(m.layers[j + 1].model, U);
+    double c = 0.0;
+    if (interfaceStrength(upper, lower, N, U, c)) return c;
+    unsupportedInterface(run, x, k, upper, lower);
+    return 0.0;
+}
+
+}  // namespace
 
 double fn_c(Run& run, double x) {
     const auto& m = *run.model;
     const auto& pts = m.strengthPoints;
     const int n = strengthCount(m);
-    bool& atNode = run.soil.b_AtNode;
-    atNode = false;
-    for (int j = 2; j <= n - 1; ++j)
-        if (std::fabs(x - pts[j].strengthDepth) <= kDepthTolerance) atNode = true;
     int k = 0;
     for (int i = 2; i <= n; ++i) {
         if (x <= pts[i].strengthDepth + kDepthTolerance) {
@@ -85,84 +182,11 @@ double fn_c(Run& run, double x) {
         return 0.0;
     }
     if (std::fabs(x - pts[n].strengthDepth) <= kDepthTolerance) return pts[n].cohesion;
-
-    if (atNode) {
-        int j = 1;
-        for (; j + 1 <= m.layerCount; ++j)
-            if (std::fabs(x - m.layers[j].bottomDepth) < kDepthTolerance &&
-                std::fabs(x - m.layers[j + 1].topDepth) < kDepthTolerance)
-                break;
-        if (j + 1 > m.layerCount) {
-            const int tried = j - 1;
-            const double below = tried + 2 <= kMaxLayerSlots ? m.layers[tried + 2].topDepth : 0.0;
-            for (const std::string& l :
-                 {std::string(), std::string(), std::string("Internal error in function C (undrained shear strength)"),
-                  std::string("The layer interface cannot be located"),
-                  std::string("Please contact Maricol for support"), std::string(),
-                  "Elevation             = " + freeFormat(x), std::string("b_AtInterface         =  T"),
-                  std::string("b_InMiddle            =  F"),
-                  std::string("b_AtTip               =  ") + boolText(x == m.pileLength),
-                  std::string("b_AtNode              =  T"), "Layer index above     = " + edit::I(tried + 1, 12),
-                  "Layer index below     = " + edit::I(tried + 2, 12),
-                  "DABS(X-XLayerBottom(KTOP))    = " + freeFormat(std::fabs(x - m.layers[tried + 1].bottomDepth)),
-                  "DABS(X-XLayerTop(KBOT))    = " + freeFormat(std::fabs(x - below))})
-                run.report.line(l);
-            run.terminate(ErrorCode::LookupFailure());
-            return 0.0;
-        }
-        const double N = pts[k].cohesion;      // bottom of the upper layer
-        const double U = pts[k + 1].cohesion;  // top of the lower layer
-        if (x == m.pileLength) return N;
-        const InterfaceClass upper = ClassifyForInterface(m.layers[j].model, N);
-        const InterfaceClass lower = ClassifyForInterface(m.layers[j + 1].model, U);
-        using C = InterfaceClass;
-        const bool lowerSoil = lower == C::Cohesive || lower == C::Rock;
-        switch (upper) {
-            case C::Cohesive:
-                if (lower == C::Cohesive) return (N + U) * 0.5;
-                if (lower == C::Rock) return (2.0 * N + U) * 0.5;
-                if (lower != C::None) return N;
-                break;
-            case C::Rock:
-                if (lower == C::Cohesive) return (2.0 * U + N) * 0.5;
-                if (lower == C::Rock) return (N + U) * 0.5;
-                if (lower != C::None) return N;
-                break;
-            case C::Cohesionless:
-            case C::UserInput:
-            case C::Elastic:
-                if (lowerSoil) return U;
-                break;
-            case C::None:
-                break;
-        }
-        const std::string support = "Error in fn_c, please report by email to support@drovi.example ";
-        for (const std::string& l :
-             {std::string(), std::string(), std::string(" ***** Runtime Error No. 30 *****"), std::string(), support,
-              std::string(), " X value for f(c) = " + freeFormat(x),
-              std::string(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"),
-              " Soil type above        = " + edit::I(static_cast<int>(upper), 12),
-              " Soil type below        = " + edit::I(static_cast<int>(lower), 12),
-              std::string(" cohesionless           =            2"), std::string(" cohesive               =            1"),
-              " JBOT index             = " + edit::I(k, 12) + " = index number of strength value below depth in question",
-              std::string(" At tip condition       = ") + boolText(x == m.pileLength) + ", T = true, F = false",
-              " KSOIL(JBOT/2)          = " + edit::I(m.layers[std::max(k / 2, 1)].model, 12),
-              " KSOIL(JBOT/2+1)        = " + edit::I(m.layers[std::min(k / 2 + 1, kMaxLayerSlots)].model, 12)})
-            run.report.line(l);
-        run.terminate(ErrorCode::Runtime(30));
-        return 0.0;
-    }
+    if (AtInteriorStrengthPoint(m, x)) return strengthOnInterface(run, x, k);
     const double x0 = pts[k - 1].strengthDepth;
     const double x1 = pts[k].strengthDepth;
     if (x1 - x0 <= 0.0) {
-        WriteMessage(run, MessageTo::ReportThenLog, {"**** Input Data Error No. 60 ****", "",
-                "An error was found in the strength of soil input data when interpolating ",
-                "to obtain values of cohesion or uniaxial compressive strength.", "",
-                "Problem:  The depth increment between the upper and lower soil depths in a ",
-                "layer is zero.  The depth of computation is " + edit::F(x, 10, 3), "",
-                "Solution:  Examine the program output file to find the depth in question",
-                "and correct the soil layer depth values. ", ""});
-        run.terminate(ErrorCode::Input(60));
+        zeroThicknessError(run, x);
         return 0.0;
     }
     return pts[k - 1].cohesion + (x - x0) * (pts[k].cohesion - pts[k - 1].cohesion) / (x1 - x0);

@@ -3,13 +3,19 @@
 // A look-up that fails writes its message, ends the run and returns 0.
 #pragma once
 
-#include "model/run.h"
+#include "model/analysis_model.h"
 
 namespace drovi {
 
+struct Run;
+
 // Strength at x (cohesion, or uniaxial compressive strength of rock) with
-// the rule for a depth on a layer interface; sets run.soil.b_AtNode.
+// the rule for a depth on a layer interface.
 double fn_c(Run& run, double x);
+
+// True when x lies within 1e-6 of an interior point of the strength list:
+// on a layer boundary in the current format.
+bool AtInteriorStrengthPoint(const AnalysisModel& model, double x);
 
 // e50 (krm for weak rock) at x; 0 below the profile.
 double e50AtDepth(const Run& run, double x);
@@ -27,9 +33,5 @@ double yMultiplierAt(const AnalysisModel& model, double s);
 // A column of the strength list interpolated at x between the top (point
 // 2L-1) and the bottom (point 2L) of layer L.
 double LayerInterpolation(const AnalysisModel& model, int layer, double StrengthPoint::*column, double x);
-
-// How a model's strength combines with its neighbour's on a layer interface.
-enum class InterfaceClass { None = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, UserInput = 4, Elastic = 5 };
-InterfaceClass ClassifyForInterface(int soilModel, double strengthOnItsSide);
 
 }  // namespace drovi

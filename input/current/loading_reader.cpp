@@ -29,18 +29,20 @@ void ReadLoading(RecordReader& in) {
     for (int c = 1; c <= m.loadCount; ++c) {
         PileHeadLoad& load = m.loads[c];
         int flag = 0;
-        if (!in.values({ValueItem::Skip("load case number"), ValueItem::Int(load.type, "pile-head loading type"),
+        int type = 0;
+        if (!in.values({ValueItem::Skip("load case number"), ValueItem::Int(type, "pile-head loading type"),
                         ValueItem::Real(load.condition1, "first pile-head condition"),
                         ValueItem::Real(load.condition2, "second pile-head condition"),
                         ValueItem::Real(load.axialThrust, "axial thrust"),
                         ValueItem::Int(flag, "pile length versus deflection flag")}))
             return;
-        if (load.type < 1 || load.type > 5) {
+        if (type < 1 || type > 5) {
             fail(run, 95,
-                 {"", "INPUT ERROR - Unrecognized pile-head loading type " + edit::I0(load.type) +
+                 {"", "INPUT ERROR - Unrecognized pile-head loading type " + edit::I0(type) +
                           " for load case " + edit::I0(c) + " (the types are 1 to 5)"});
             return;
         }
+        load.type = static_cast<PileHeadType>(type);
         load.computeLengthVsDeflection = flag != 1;
     }
     int points = 0;

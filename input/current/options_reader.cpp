@@ -200,7 +200,7 @@ void ReadOptions(RecordReader& in) {
     if (!readSwitch(in, "ComputeEIOnly", eiOnly,
                     {"", "INPUT ERROR - Unrecognized command for compute nonlinear EI only option"}))
         return;
-    o.analysisType = eiOnly ? 2 : 3;
+    o.analysisType = eiOnly ? AnalysisType::SectionCapacityOnly : AnalysisType::NonlinearEI;
     if (!readLoadingType(in)) return;
     if (!readIterations(in)) return;
     if (!in.values({ValueItem::Skip(), ValueItem::Real(o.maxDeflection, "maximum allowable deflection")})) return;

@@ -116,7 +116,8 @@ bool SectionReader::read() {
     if (type < 0 || type > 14)
         return fail95({"", "INPUT ERROR - Unrecognized section type " + edit::I0(type) + " for section number " +
                                edit::I0(i_)});
-    if (type == static_cast<int>(SectionType::Micropile)) {
+    const SectionType kind = static_cast<SectionType>(type);
+    if (kind == SectionType::Micropile) {
         WriteMessage(run_, MessageTo::LogThenReport, {"", "**** Input Data Error No. 36 ****", "",
                     "Problem:  Section " + edit::I0(i_) +
                         " is a micropile (section type 14), which this version cannot analyse.",
@@ -126,23 +127,23 @@ bool SectionReader::read() {
         run_.terminate(ErrorCode::Input(kErrorMicropile));
         return false;
     }
-    s_.sectionType = type;
+    s_.sectionType = kind;
     for (const Dimension& d : kDimensions[type]) {
         if (!real(s_.*d.field, d.what)) return false;
         if (d.scaled) s_.*d.field /= lengthScale();
     }
-    if (type == static_cast<int>(SectionType::RectangularConcrete)) s_.diameter = s_.depth;
+    if (kind == SectionType::RectangularConcrete) s_.diameter = s_.depth;
 
     bool ok = true;
     if (isRebarType(type)) {
         ok = readConcrete() && readRebar();
     } else if (isPrestressedType(type)) {
         ok = readConcrete() && readStrands();
-    } else if (type == static_cast<int>(SectionType::Elastic)) {
+    } else if (kind == SectionType::Elastic) {
         ok = readElastic(false);
-    } else if (type == static_cast<int>(SectionType::ElasticWithMomentCapacity)) {
+    } else if (kind == SectionType::ElasticWithMomentCapacity) {
         ok = readElastic(true);
-    } else if (type == static_cast<int>(SectionType::UserDefinedNonlinearEI)) {
+    } else if (kind == SectionType::UserDefinedNonlinearEI) {
         ok = readUserEI();
     }
     if (!ok) return false;
@@ -339,12 +340,14 @@ bool SectionReader::readStrands() {
 
 bool SectionReader::readElastic(bool withMomentCapacity) {
     auto& e = s_.elastic;
-    if (!integer(e.shape, "elastic section shape")) return false;
-    if (e.shape < 1 || e.shape > 6)
-        return fail95({"", "INPUT ERROR - Unrecognized elastic section shape " + edit::I0(e.shape) +
+    int shape = 0;
+    if (!integer(shape, "elastic section shape")) return false;
+    if (shape < 1 || shape > 6)
+        return fail95({"", "INPUT ERROR - Unrecognized elastic section shape " + edit::I0(shape) +
                                " for section number " + edit::I0(i_)});
-    const bool hPile = e.shape == static_cast<int>(ElasticShape::StrongHPile) ||
-                       e.shape == static_cast<int>(ElasticShape::WeakHPile);
+    e.shape = static_cast<ElasticShape>(shape);
+    const bool hPile = e.shape == ElasticShape::StrongHPile ||
+                       e.shape == ElasticShape::WeakHPile;
     std::vector<std::pair<double*, const char*>> fields = {{&e.elasticModulus, "elastic modulus"}};
     if (withMomentCapacity) {
         fields.push_back({&e.topPlasticMoment, "plastic moment capacity at the top"});
@@ -359,17 +362,17 @@ bool SectionReader::readElastic(bool withMomentCapacity) {
                                      {&e.topInertia, "moment of inertia"}});
     } else {
         fields.insert(fields.end(), {{&e.topWidth, "width at the top"}, {&e.bottomWidth, "width at the bottom"}});
-        if (e.shape == static_cast<int>(ElasticShape::Rectangular))
+        if (e.shape == ElasticShape::Rectangular)
             fields.insert(fields.end(), {{&e.topDepthOrThickness, "section depth at the top"},
                                          {&e.bottomDepthOrThickness, "section depth at the bottom"}});
-        if (e.shape == static_cast<int>(ElasticShape::CircularPipe))
+        if (e.shape == ElasticShape::CircularPipe)
             fields.insert(fields.end(), {{&e.topDepthOrThickness, "wall thickness at the top"},
                                          {&e.bottomDepthOrThickness, "wall thickness at the bottom"}});
         fields.insert(fields.end(), {{&e.topArea, "area at the top"},
                                      {&e.bottomArea, "area at the bottom"},
                                      {&e.topInertia, "moment of inertia at the top"},
                                      {&e.bottomInertia, "moment of inertia at the bottom"}});
-        if (e.shape == static_cast<int>(ElasticShape::EmbeddedCircularPole))
+        if (e.shape == ElasticShape::EmbeddedCircularPole)
             fields.push_back({&s_.diameter, "drilled hole diameter"});
     }
     for (auto& [field, what] : fields)
@@ -426,13 +429,13 @@ void SectionReader::buildProfile() {
     p2 = DimensionPoint{};
     p1.depth = top;
     p2.depth = bottom;
-    const int type = s_.sectionType;
+    const SectionType type = s_.sectionType;
     const auto& e = s_.elastic;
-    if (type == static_cast<int>(SectionType::RectangularConcrete)) {
+    if (type == SectionType::RectangularConcrete) {
         p1.width = p2.width = s_.width;
-    } else if (type == static_cast<int>(SectionType::Elastic) ||
-               type == static_cast<int>(SectionType::ElasticWithMomentCapacity)) {
-        switch (static_cast<ElasticShape>(e.shape)) {
+    } else if (type == SectionType::Elastic ||
+               type == SectionType::ElasticWithMomentCapacity) {
+        switch (e.shape) {
             case ElasticShape::StrongHPile:
                 p1.width = p2.width = e.topWidth;
                 break;
@@ -446,8 +449,8 @@ void SectionReader::buildProfile() {
                 p1.width = e.topWidth;
                 p2.width = e.bottomWidth;
         }
-        const bool hPile = e.shape == static_cast<int>(ElasticShape::StrongHPile) ||
-                           e.shape == static_cast<int>(ElasticShape::WeakHPile);
+        const bool hPile = e.shape == ElasticShape::StrongHPile ||
+                           e.shape == ElasticShape::WeakHPile;
         p1.modulus = p2.modulus = e.elasticModulus;
         p1.inertia = e.topInertia;
         p2.inertia = hPile ? e.topInertia : e.bottomInertia;
@@ -456,15 +459,15 @@ void SectionReader::buildProfile() {
     } else {
         p1.width = p2.width = s_.diameter;
     }
-    if (type == static_cast<int>(SectionType::SteelPipe)) {
+    if (type == SectionType::SteelPipe) {
         const double D = s_.diameter;
         const double inner = D - 2.0 * s_.casingThickness;
         p1.inertia = p2.inertia = kPi / 64.0 * (std::pow(D, 4) - std::pow(inner, 4));
         p1.area = p2.area = kPi / 4.0 * (D * D - inner * inner);
         p1.modulus = p2.modulus = s_.steelModulus;
     }
-    if (type == static_cast<int>(SectionType::RectangularConcrete) ||
-        type == static_cast<int>(SectionType::ElasticWithMomentCapacity)) {
+    if (type == SectionType::RectangularConcrete ||
+        type == SectionType::ElasticWithMomentCapacity) {
         s_.topDepth = top;
         s_.bottomDepth = bottom;
     }

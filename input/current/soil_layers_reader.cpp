@@ -86,25 +86,27 @@ void ReadSoilLayers(RecordReader& in) {
     if (!ReadCount(in, n, "soil layers", 0, kMaxLayersCurrentFormat)) return;
     for (int b = 1; b <= n; ++b) {
         SoilLayer layer;
-        if (!in.values({ValueItem::Int(layer.model, "soil model code"), ValueItem::Real(layer.topDepth, "depth of the top of the layer"),
+        int code = 0;
+        if (!in.values({ValueItem::Int(code, "soil model code"), ValueItem::Real(layer.topDepth, "depth of the top of the layer"),
                         ValueItem::Real(layer.bottomDepth, "depth of the bottom of the layer")}))
             return;
-        if (layer.model < 1 || layer.model > 16) {
+        if (code < 1 || code > 16) {
             WriteMessage(run, MessageTo::LogThenReport, {"", "**** Input Data Error No. 35 ****", "",
                         "Problem:  Soil layer " + edit::I0(b) + " on line " + edit::I0(in.lineNumber()) +
-                            " has the soil model code " + edit::I0(layer.model) + ".",
+                            " has the soil model code " + edit::I0(code) + ".",
                         "          The soil model codes are 1 to 16.",
                         "Solution: Select one of the soil models for this layer.", ""});
             run.terminate(ErrorCode::Input(kErrorSoilModelCode));
             return;
         }
+        layer.model = static_cast<SoilModel>(code);
         UnitWeightPoint& wTop = m.unitWeightPoints[2 * b - 1];
         UnitWeightPoint& wBottom = m.unitWeightPoints[2 * b];
         StrengthPoint& pTop = m.strengthPoints[2 * b - 1];
         StrengthPoint& pBottom = m.strengthPoints[2 * b];
         wTop = wBottom = UnitWeightPoint{};
         pTop = pBottom = StrengthPoint{};
-        if (static_cast<SoilModel>(layer.model) == SoilModel::UserPy) {
+        if (layer.model == SoilModel::UserPy) {
             if (!readUserCurve(in, m.userPyCurves[2 * b - 1], layer.topDepth, wTop)) return;
             if (!readUserCurve(in, m.userPyCurves[2 * b], layer.bottomDepth, wBottom)) return;
         } else {

@@ -85,8 +85,8 @@ std::string unit(const Run& run, const char* power) {
     return force + "/" + len + power;
 }
 
-void depthNote(Run& run) {
-    if (run.soil.blockingLayerCount > 0) {
+void depthNote(Run& run, const PyLayerCall& call) {
+    if (call.belowBlockingLayer) {
         run.report.line("This layer is below one or more layers of rock.  In this case, the ");
         run.report.line("layering correction is not used and the true depth below the ground ");
         run.report.line("surface is used when computing the p-y curve.  ");
@@ -241,7 +241,7 @@ void Compute_PY_Sand(Run& run, const PyLayerCall& call) {
         r.line(LabelAt56("p-multiplier           ") + F12(pm, 5));
         r.line(LabelAt56("y-multiplier           ") + F12(ym, 5));
         r.blank();
-        depthNote(run);
+        depthNote(run, call);
         edit::Record heading;
         heading.tab(10).put("y, " + len).tab(26).put("p, " + unit(run, ""));
         r.line(heading.str());
@@ -428,7 +428,7 @@ void Compute_PY_APISand(Run& run, const PyLayerCall& call) {
         r.line("p-multiplier                = " + F12(pm, 5));
         r.line("y-multiplier                = " + F12(ym, 5));
         r.blank();
-        depthNote(run);
+        depthNote(run, call);
         r.line("        y, " + len + "             p, " + unit(run, ""));
         r.line("----------------    -----------------");
         WritePlotLine7(run, d.s, 17, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ", g);

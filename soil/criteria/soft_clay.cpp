@@ -138,7 +138,7 @@ void Compute_PY_SoftClay(Run& run, const PyLayerCall& call) {
         const double pm = pMultiplierAt(m, d.s);
         const double ym = yMultiplierAt(m, d.s);
 
-        if (!soil.b_AtNode) {
+        if (!AtInteriorStrengthPoint(m, x)) {
             if (m.options.unitSystem == UnitSystem::USCS && c > kSoftStrengthLimitUscs)
                 RecordWarning(run.warnings, kWarningSoftClayStrengthUscs);
             if (m.options.unitSystem == UnitSystem::SI && c > kSoftStrengthLimitSi)

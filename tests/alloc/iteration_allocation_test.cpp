@@ -10,7 +10,7 @@
 #include "pile/load_case.h"
 #include "pile/solver.h"
 #include "section/section_driver.h"
-#include "soil/py_models.h"
+#include "soil/py_passes.h"
 #include "support/test_run.h"
 
 namespace {
@@ -32,16 +32,16 @@ TEST(Iteration, AllocatesNothing) {
     testing::TestRun t;
     auto& m = t.model();
     t.pile(720.0, 24.0, 29e6 * 2549.35);
-    m.sections[1].elastic = {2, 29e6, 24, 24, 0, 0, 0, 0, 36.9, 36.9, 2549.35, 2549.35, 0, 0};
+    m.sections[1].elastic = {ElasticShape::Circular, 29e6, 24, 24, 0, 0, 0, 0, 36.9, 36.9, 2549.35, 2549.35, 0, 0};
     const double c = 800.0 / 144.0;
     t.layer(SoilModel::SoftClay, 0.0, 800.0, testing::Strength(c, 0.01), testing::Strength(c, 0.01), 0.03, 0.03);
-    m.options.analysisType = 3;
+    m.options.analysisType = AnalysisType::NonlinearEI;
     m.options.maxIterations = 200;
     m.options.convergenceTolerance = 1e-6;
     m.options.maxDeflection = 50.0;
     m.axialThrustCount = 1;
     m.loadCount = 1;
-    m.loads[1] = {1, 20000.0, 0.0, 0.0, false};
+    m.loads[1] = {PileHeadType::ShearAndMoment, 20000.0, 0.0, 0.0, false};
     t.discretize(100);
     Analyze_Pile_Section(t.run, 1);
     RunLoadCase(t.run, 1);  // warms the output buffers

@@ -29,7 +29,7 @@ TEST(DocumentReader, ReadsTitleAndOptions) {
     EXPECT_TRUE(o.useLRFD);
     EXPECT_TRUE(o.usePYModifiers);
     EXPECT_EQ(m.pyModifierCount, 1);
-    EXPECT_EQ(o.analysisType, 2);
+    EXPECT_EQ(o.analysisType, AnalysisType::SectionCapacityOnly);
     EXPECT_TRUE(o.cyclic);
     EXPECT_DOUBLE_EQ(o.numberOfCycles, 100.0);
     EXPECT_EQ(o.maxIterations, 1000);

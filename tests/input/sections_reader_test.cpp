@@ -76,12 +76,12 @@ TEST(SectionsReader, CasedShaftCoreIsFilledOrVoid) {
     const std::string body = "\n40\n48\n0.5\n36000\n29000000\n20\n0.75\n50000\n29000000\n" + kConcrete + "No rebar\n";
     const auto filled = ReadDeck(Deck("SECTIONS\n1\n1\n3" + body));
     ASSERT_EQ(filled.status, 0) << filled.report;
-    EXPECT_EQ(filled.model->sections[1].sectionType, 3);
+    EXPECT_EQ(filled.model->sections[1].sectionType, SectionType::DrilledShaftWithCasingAndCore);
     EXPECT_TRUE(filled.model->sections[1].coreFilled);
     EXPECT_DOUBLE_EQ(filled.model->sections[1].coreModulus, 29000000.0);
     const auto hollow = ReadDeck(Deck("SECTIONS\n1\n1\n-3" + body));
     ASSERT_EQ(hollow.status, 0) << hollow.report;
-    EXPECT_EQ(hollow.model->sections[1].sectionType, 3);
+    EXPECT_EQ(hollow.model->sections[1].sectionType, SectionType::DrilledShaftWithCasingAndCore);
     EXPECT_FALSE(hollow.model->sections[1].coreFilled);
 }
 

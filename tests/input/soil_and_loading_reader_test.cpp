@@ -62,7 +62,7 @@ TEST(SoilLayersReader, EveryModelConsumesItsRecords) {
     EXPECT_EQ(m.strengthPoints[11].fieldTest, 1);
     EXPECT_DOUBLE_EQ(m.strengthPoints[12].blowCountN60, 15.0);
     EXPECT_DOUBLE_EQ(m.strengthPoints[14].subgradeModulus, 600.0);
-    EXPECT_EQ(m.layers[8].model, 16);
+    EXPECT_EQ(m.layers[8].model, SoilModel::MassiveRock);
     EXPECT_DOUBLE_EQ(m.strengthPoints[16].strengthDepth, 50.0);
 }
 
@@ -86,7 +86,7 @@ TEST(LoadingReader, LoadCasesAndThrustList) {
     EXPECT_FALSE(m.loads[1].computeLengthVsDeflection);
     EXPECT_TRUE(m.loads[2].computeLengthVsDeflection);
     EXPECT_TRUE(m.loads[3].computeLengthVsDeflection);
-    EXPECT_EQ(m.loads[3].type, 3);
+    EXPECT_EQ(m.loads[3].type, PileHeadType::ShearAndRotationalStiffness);
     EXPECT_DOUBLE_EQ(m.loads[3].condition2, 1e9);
     EXPECT_EQ(m.distributedLoadCount, 2);
     EXPECT_DOUBLE_EQ(m.distributedLoads[2].value, 20.0);

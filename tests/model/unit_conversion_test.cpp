@@ -18,8 +18,8 @@ std::unique_ptr<AnalysisModel> clayAndRock(UnitSystem units) {
     m->pileLength = 50.0;
     m->groundSurfaceDepth = 2.0;
     m->layerCount = 2;
-    m->layers[1] = {static_cast<int>(SoilModel::SoftClay), 2.0, 30.0, 0.0, 0.0};
-    m->layers[2] = {static_cast<int>(SoilModel::WeakRock), 30.0, 60.0, 0.0, 0.0};
+    m->layers[1] = {SoilModel::SoftClay, 2.0, 30.0, 0.0, 0.0};
+    m->layers[2] = {SoilModel::WeakRock, 30.0, 60.0, 0.0, 0.0};
     for (int p = 1; p <= 4; ++p) {
         m->unitWeightPoints[p] = {p <= 2 ? 2.0 : 30.0, 120.0};
         m->strengthPoints[p].strengthDepth = m->unitWeightPoints[p].profileDepth;

@@ -39,14 +39,14 @@ public:
         auto& m = t.model();
         t.pile(kLength, kWidth, kEI);
         auto& s = m.sections[1];
-        s.elastic.shape = static_cast<int>(ElasticShape::Circular);
+        s.elastic.shape = ElasticShape::Circular;
         s.elastic.elasticModulus = 29.0e6;
         s.elastic.topInertia = s.elastic.bottomInertia = 2549.35;
         StrengthPoint k;
         k.subgradeModulus = kSubgrade;
         t.layer(SoilModel::ElasticSubgrade, 0.0, kLength + 100.0, k, k, 0.03, 0.03);
         auto& o = m.options;
-        o.analysisType = 3;
+        o.analysisType = AnalysisType::NonlinearEI;
         o.maxIterations = 100;
         o.convergenceTolerance = 1e-9;
         o.maxDeflection = 100.0;
@@ -60,7 +60,7 @@ public:
 
     Solution solve(int type, double c1, double c2, double P = 0.0) {
         auto& m = t.model();
-        m.loads[1] = {type, c1, c2, P, false};
+        m.loads[1] = {static_cast<PileHeadType>(type), c1, c2, P, false};
         RunLoadCase(t.run, 1);
         Solution s{};
         s.status = t.run.status.value();

@@ -63,14 +63,14 @@ TEST(Discretization, LayersOwnConsecutiveRunsOfNodes) {
     t.layer(SoilModel::SoftClay, 200.0, 500.0, Strength(5), Strength(5), 0.03, 0.03);
     t.discretize(40);
     const auto& n = t.run.nodes;
-    EXPECT_EQ(n.i_TopNodeInLayer[1], 1);
-    EXPECT_EQ(n.i_BottomNodeInLayer[1], 11);
-    EXPECT_EQ(n.i_TopNodeInLayer[2], 0);
-    EXPECT_EQ(n.i_BottomNodeInLayer[2], 0);
-    EXPECT_EQ(n.i_TopNodeInLayer[3], 12);
-    EXPECT_EQ(n.i_BottomNodeInLayer[3], 20);
-    EXPECT_EQ(n.i_TopNodeInLayer[4], 21);
-    EXPECT_EQ(n.i_BottomNodeInLayer[4], 41);
+    EXPECT_EQ(n.layers.i_TopNodeInLayer[1], 1);
+    EXPECT_EQ(n.layers.i_BottomNodeInLayer[1], 11);
+    EXPECT_EQ(n.layers.i_TopNodeInLayer[2], 0);
+    EXPECT_EQ(n.layers.i_BottomNodeInLayer[2], 0);
+    EXPECT_EQ(n.layers.i_TopNodeInLayer[3], 12);
+    EXPECT_EQ(n.layers.i_BottomNodeInLayer[3], 20);
+    EXPECT_EQ(n.layers.i_TopNodeInLayer[4], 21);
+    EXPECT_EQ(n.layers.i_BottomNodeInLayer[4], 41);
 }
 
 TEST(Discretization, ProfileEndingAboveTheTipWritesDiagnostic) {
@@ -78,8 +78,8 @@ TEST(Discretization, ProfileEndingAboveTheTipWritesDiagnostic) {
     t.pile(400.0, 24.0);
     t.layer(SoilModel::SoftClay, 0.0, 300.0, Strength(5), Strength(5), 0.03, 0.03);
     t.discretize(40);
-    EXPECT_EQ(t.run.nodes.i_TopNodeInLayer[1], 1);
-    EXPECT_EQ(t.run.nodes.i_BottomNodeInLayer[2], 41);  // the tip layer is one past the profile
+    EXPECT_EQ(t.run.nodes.layers.i_TopNodeInLayer[1], 1);
+    EXPECT_EQ(t.run.nodes.layers.i_BottomNodeInLayer[2], 41);  // the tip layer is one past the profile
     EXPECT_EQ(t.report(),
               "ERROR 2 in computing i_BottomNodeInLayer\nNum_Nodes_To_Assign = 41\nilayer = 1\nklayer = 2\n"
               "jlayer = 2\ni_Number_of_Layers = 1\n");

@@ -1,5 +1,6 @@
 // The iteration's stopping rules and failures, each with its exact text.
 #include "pile/load_case.h"
+#include "soil/py_passes.h"
 #include "pile/solver.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,18 @@ protected:
     void SetUp() override {
         auto& m = t.model();
         t.pile(720.0, 24.0, 29e6 * 2549.35);
-        m.sections[1].sectionType = static_cast<int>(SectionType::Elastic);
-        m.sections[1].elastic = {2, 29e6, 24, 24, 0, 0, 0, 0, 36.9, 36.9, 2549.35, 2549.35, 0, 0};
+        m.sections[1].sectionType = SectionType::Elastic;
+        m.sections[1].elastic = {ElasticShape::Circular, 29e6, 24, 24, 0, 0, 0, 0, 36.9, 36.9, 2549.35, 2549.35, 0, 0};
         const double c = 800.0 / 144.0;
         t.layer(SoilModel::SoftClay, 0.0, 800.0, Strength(c, 0.01), Strength(c, 0.01), 0.03, 0.03);
         auto& o = m.options;
-        o.analysisType = 3;
+        o.analysisType = AnalysisType::NonlinearEI;
         o.maxIterations = 100;
         o.convergenceTolerance = 1e-5;
         o.maxDeflection = 50.0;
         m.axialThrustCount = 1;
         m.loadCount = 1;
-        m.loads[1] = {1, 20000.0, 0.0, 0.0, false};
+        m.loads[1] = {PileHeadType::ShearAndMoment, 20000.0, 0.0, 0.0, false};
         t.discretize(100);
     }
     int run() {
@@ -133,7 +134,7 @@ TEST_F(PileInClay, NotANumberIsComputationError28) {
     m.sections[1].elastic.elasticModulus = 0.0;
     m.dimensionProfile[1].modulus = m.dimensionProfile[2].modulus = 0.0;
     for (int p = 1; p <= 2; ++p) m.strengthPoints[p].cohesion = 0.0;
-    m.loads[1] = {1, 0.0, 0.0, 0.0, false};
+    m.loads[1] = {PileHeadType::ShearAndMoment, 0.0, 0.0, 0.0, false};
     m.groundSurfaceDepth = 1000.0;  // no soil springs: every pivot vanishes
     ASSERT_EQ(run(), 228);
     EXPECT_NE(t.report().find("**** COMPUTATION ERROR 28 ****\n"
@@ -153,7 +154,7 @@ TEST_F(PileInClay, CurvesAtUserDepths) {
     const std::string plot = t.plot();
     EXPECT_NE(plot.find("no. p-y points on curve no. 1\n"), std::string::npos);
     EXPECT_NE(plot.find("no. p-y points on curve no. 2\n"), std::string::npos);
-    EXPECT_DOUBLE_EQ(t.run.nodes.X[2], 7.2);  // the node geometry is back
+    EXPECT_DOUBLE_EQ(t.run.nodes.X[2], 7.2);  // the node geometry is untouched
 }
 
 TEST_F(PileInClay, UserDepthAboveTheGroundIsNonFatal) {
@@ -205,7 +206,7 @@ TEST_F(PileInClay, MatchesAnIndependentSolution) {
     for (const auto& c : cases) {
         t.model().options.convergenceTolerance = 1e-5;
         t.model().options.maxIterations = 1000;
-        t.model().loads[1] = {1, c.V, c.M, c.P, false};
+        t.model().loads[1] = {PileHeadType::ShearAndMoment, c.V, c.M, c.P, false};
         ASSERT_EQ(run(), 0) << t.log().substr(t.log().size() > 600 ? t.log().size() - 600 : 0);
         for (int k = 1; k <= t.run.nodes.count; ++k) NodeResponse(t.run, k);
         EXPECT_NEAR(t.run.nodes.y[1], c.y1, 1e-4 * c.y1) << c.V << " " << c.M;

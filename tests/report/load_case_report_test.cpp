@@ -27,14 +27,14 @@ protected:
         auto& m = r.model();
         r.pile(length, width, EIvalue);
         auto& s = m.sections[1];
-        s.elastic.shape = 2;
+        s.elastic.shape = ElasticShape::Circular;
         s.elastic.elasticModulus = EIvalue;
         s.elastic.topInertia = 1.0;
         StrengthPoint sp;
         sp.subgradeModulus = subgrade;
         r.layer(SoilModel::ElasticSubgrade, 0.0, length * 2, sp, sp, 0.03, 0.03);
         auto& o = m.options;
-        o.analysisType = 3;
+        o.analysisType = AnalysisType::NonlinearEI;
         o.maxIterations = 100;
         o.convergenceTolerance = 1e-9;
         o.maxDeflection = 1e9;
@@ -45,7 +45,7 @@ protected:
         Analyze_Pile_Section(r.run, 1);
     }
     void solve(TestRun& r, int type, double c1, double c2) {
-        r.model().loads[1] = {type, c1, c2, 0.0, false};
+        r.model().loads[1] = {static_cast<PileHeadType>(type), c1, c2, 0.0, false};
         RunLoadCase(r.run, 1);
         ASSERT_EQ(r.run.status.value(), 0);
         WriteLoadCaseResults(r.run, 1);
@@ -146,7 +146,7 @@ TEST_F(ReportedPile, GeneralUnitsPrintNoUnitBlocks) {
 
 TEST_F(ReportedPile, ImbalanceGivesSolutionErrorWarnings) {
     build(si, 30.0, 0.6, 2e5, 20000.0);
-    si.model().loads[1] = {1, 50.0, 0.0, 0.0, false};
+    si.model().loads[1] = {PileHeadType::ShearAndMoment, 50.0, 0.0, 0.0, false};
     RunLoadCase(si.run, 1);
     ASSERT_EQ(si.run.status.value(), 0);
     si.run.nodes.W[30] = 10.0;  // a load the solution never saw
@@ -169,10 +169,10 @@ TEST(LrfdPerformance, PassFailAndElasticRows) {
     auto& m = t.model();
     m.options.useLRFD = true;
     m.sectionCount = 2;
-    m.sections[1].sectionType = static_cast<int>(SectionType::ElasticWithMomentCapacity);
-    m.sections[1].elastic.shape = 2;
+    m.sections[1].sectionType = SectionType::ElasticWithMomentCapacity;
+    m.sections[1].elastic.shape = ElasticShape::Circular;
     m.sections[1].elastic.topPlasticMoment = 1000.0;
-    m.sections[2].sectionType = static_cast<int>(SectionType::Elastic);
+    m.sections[2].sectionType = SectionType::Elastic;
     m.lrfdCombinationCount = 3;
     const double moments[] = {850.0, 950.0, -950.0};
     for (int c = 1; c <= 3; ++c) {

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(DirectTables, ElasticSection) {
-    section().sectionType = static_cast<int>(SectionType::Elastic);
+    section().sectionType = SectionType::Elastic;
     section().elastic.elasticModulus = 29e6;
     section().elastic.topInertia = 1000.0;
     Analyze_Pile_Section(t.run, 1);
@@ -60,11 +60,11 @@ TEST_F(DirectTables, ElasticSection) {
 
 TEST_F(DirectTables, ElasticPlasticSection) {
     auto& s = section();
-    s.sectionType = static_cast<int>(SectionType::ElasticWithMomentCapacity);
+    s.sectionType = SectionType::ElasticWithMomentCapacity;
     s.length = 600.0;
     s.topDepth = 0.0;
     s.bottomDepth = 600.0;
-    s.elastic = {2, 4e6, 24, 24, 0, 0, 0, 0, 450, 450, 16286, 8000, 5e6, 3e6};
+    s.elastic = {ElasticShape::Circular, 4e6, 24, 24, 0, 0, 0, 0, 450, 450, 16286, 8000, 5e6, 3e6};
     Analyze_Pile_Section(t.run, 1);
     const double EI = 4e6 * 16286.0;
     const double u = 5e6 / EI / 100.0;
@@ -84,7 +84,7 @@ TEST_F(DirectTables, ElasticPlasticSection) {
 
 TEST_F(DirectTables, UserDefinedCurves) {
     auto& s = section();
-    s.sectionType = static_cast<int>(SectionType::UserDefinedNonlinearEI);
+    s.sectionType = SectionType::UserDefinedNonlinearEI;
     auto& e = s.userEI;
     e.thrustCount = 2;
     // Thrust 1: four points from M = 0: g = (150 - 4) div 3 = 48, 145 points.
@@ -109,7 +109,7 @@ TEST_F(DirectTables, UserDefinedCurves) {
 }
 
 TEST_F(DirectTables, OtherSectionsNeedTheCrossSectionAnalysis) {
-    section().sectionType = static_cast<int>(SectionType::SteelPipe);
+    section().sectionType = SectionType::SteelPipe;
     Analyze_Pile_Section(t.run, 1);
     EXPECT_EQ(t.run.status.value(), 212);
     EXPECT_NE(t.report().find("Problem:  Section 1 is a Steel Pipe Pile."), std::string::npos) << t.report();

@@ -29,7 +29,7 @@ TEST_P(InterfaceRule, CombinesStrengthsByClass) {
     t.layer(c.upper, 0.0, 100.0, Strength(5.0), Strength(c.N), 0.03, 0.03);
     t.layer(c.lower, 100.0, 400.0, Strength(c.U), Strength(50.0), 0.03, 0.03);
     const double v = fn_c(t.run, 100.0);
-    EXPECT_TRUE(t.run.soil.b_AtNode);
+    EXPECT_TRUE(AtInteriorStrengthPoint(t.model(), 100.0));
     EXPECT_EQ(t.run.status.value(), c.status);
     if (c.status == 0) {
         EXPECT_DOUBLE_EQ(v, c.expected);
@@ -58,7 +58,7 @@ TEST(StrengthLookup, TipOnInterfaceTakesUpperValue) {
     t.layer(SoilModel::SoftClay, 100.0, 400.0, Strength(20.0), Strength(50.0), 0.03, 0.03);
     EXPECT_DOUBLE_EQ(fn_c(t.run, 100.0), 10.0);
     EXPECT_DOUBLE_EQ(fn_c(t.run, 50.0), 7.5);
-    EXPECT_FALSE(t.run.soil.b_AtNode);
+    EXPECT_FALSE(AtInteriorStrengthPoint(t.model(), 50.0));
 }
 
 TEST(StrengthLookup, BelowTheProfile) {

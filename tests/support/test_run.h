@@ -43,7 +43,7 @@ public:
     void pile(double L, double b, double EI = 1e10) {
         auto& m = model();
         m.sectionCount = 1;
-        m.sections[1].sectionType = static_cast<int>(SectionType::Elastic);
+        m.sections[1].sectionType = SectionType::Elastic;
         m.sections[1].length = L;
         m.pileLength = L;
         m.dimensionPointCount = 2;
@@ -56,7 +56,7 @@ public:
                double gammaTop, double gammaBottom) {
         auto& m = model();
         const int b = ++m.layerCount;
-        m.layers[b] = {static_cast<int>(soilModel), top, bottom, 0.0, 0.0};
+        m.layers[b] = {soilModel, top, bottom, 0.0, 0.0};
         atTop.strengthDepth = top;
         atBottom.strengthDepth = bottom;
         m.strengthPoints[2 * b - 1] = atTop;
@@ -72,7 +72,7 @@ public:
         model().options.pileIncrements = n;
         DiscretizePile(model(), run.nodes);
         MapNodesToSections(model(), run.nodes);
-        MapNodesToLayers(model(), run.nodes, run.nodes.count, run.report);
+        MapNodesToLayers(model(), run.nodes, run.report);
     }
 
 private:
