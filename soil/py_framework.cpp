@@ -32,6 +32,28 @@ double EquivalentDepthAt(Run& run, const PyLayerCall& call, int g, double x, dou
     return zeq;
 }
 
+namespace {
+
+constexpr double kGroundAboveHead = static_cast<double>(-0.00001f);
+
+}  // namespace
+
+LayerResistance::LayerResistance(Run& run, const PyLayerCall& call)
+    : total_(call.pass == PyPass::Analysis ? run.soil.layerResistance[call.layer] : scratch_), h_(run.nodes.h) {
+    const auto& m = *run.model;
+    total_ = 0.0;
+    applies_ = call.layer == 1 && m.groundSurfaceDepth < kGroundAboveHead;
+    thickness_ = m.layers[1].bottomDepth - m.layers[1].topDepth;
+}
+
+void LayerResistance::between(double above, double here) { total_ += (above + here) * h_ / 2.0; }
+
+void LayerResistance::belowLastNode(double q, double length) { total_ += q * length; }
+
+void LayerResistance::wholeLayerAboveHead(double average) {
+    if (applies_) total_ = average * thickness_;
+}
+
 bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, bool nodeInMessage) {
     run.nodes.Es[g] = Es;
     if (checkNumber && std::isnan(Es)) {

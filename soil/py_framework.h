@@ -42,6 +42,30 @@ NodeDepths DepthsOfNode(const Run& run, const PyLayerCall& call, int g);
 double EquivalentDepthAt(Run& run, const PyLayerCall& call, int g, double x, double z,
                          const EquivalentDepthInput& firstNode);
 
+// The ultimate resistance of a layer integrated over depth node by node,
+// which the equivalent depth of the layers below reads. An analysis pass
+// restarts the layer's sum at its first node; the curve-report pass sums
+// apart and leaves the layer's sum alone. Each criterion says which
+// resistance per length it integrates.
+class LayerResistance {
+public:
+    LayerResistance(Run& run, const PyLayerCall& call);
+    // The trapezoid from the node above to this one: (above + here) h / 2.
+    void between(double above, double here);
+    // At the last node: the resistance q over the `length` below it.
+    void belowLastNode(double q, double length);
+    // A first layer whose top lies above the pile head: the whole layer at
+    // the average resistance per length, in place of the sum.
+    void wholeLayerAboveHead(double average);
+
+private:
+    double scratch_ = 0.0;
+    double& total_;
+    double h_;
+    bool applies_;       // layer 1 with the ground surface above the pile head
+    double thickness_;
+};
+
 // Stores the secant modulus of node g and, with soil movements, its load
 // term. With `checkNumber`, a modulus that is not a number ends the run with
 // status 99 after the report line (with the node number when `nodeInMessage`).

@@ -19,7 +19,6 @@ constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 constexpr double kSoftStrengthLimitUscs = f(8.6805553f);
 constexpr double kSoftStrengthLimitSi = f(59.850323f);
 constexpr double kZeroStrength = 1e-10;
-constexpr double kGroundAboveHead = f(-0.00001f);
 
 void inputError12(Run& run, const PyLayerCall& call, int g, double s, double x, double c) {
     const std::string head[] = {
@@ -115,80 +114,97 @@ double DefaultSoftClayE50(double c, UnitSystem units) {
     return f(0.004f);
 }
 
-void Compute_PY_SoftClay(Run& run, const PyLayerCall& call) {
-    auto& m = *run.model;
-    auto& soil = run.soil;
-    const bool analysis = call.pass == PyPass::Analysis;
+namespace {
+
+// The curve of node g and what its header prints; false when the run ended.
+struct SoftClayNode {
+    NodeDepths d;
+    double z = 0.0, b = 0.0, c = 0.0, gamma = 0.0, eps50 = 0.0, pm = 1.0, ym = 1.0, y = 0.0;
+    SoftClayCurve curve;
+};
+
+bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
+    const auto& m = *run.model;
+    n.d = DepthsOfNode(run, call, g);
+    const double x = n.d.x;
+    n.z = x - m.groundSurfaceDepth;
+    n.b = pilePropertiesAt(m, n.d.s).width;
+    n.c = fn_c(run, x);
+    if (run.failed()) return false;
+    n.gamma = averageUnitWeight(run, x);
+    if (run.failed()) return false;
+    n.pm = pMultiplierAt(m, n.d.s);
+    n.ym = yMultiplierAt(m, n.d.s);
+    if (!AtInteriorStrengthPoint(m, x)) {
+        if (m.options.unitSystem == UnitSystem::USCS && n.c > kSoftStrengthLimitUscs)
+            RecordWarning(run.warnings, kWarningSoftClayStrengthUscs);
+        if (m.options.unitSystem == UnitSystem::SI && n.c > kSoftStrengthLimitSi)
+            RecordWarning(run.warnings, kWarningSoftClayStrengthSi);
+    }
+    n.eps50 = e50AtDepth(run, x);
+    if (n.eps50 <= 0.0) {
+        n.eps50 = DefaultSoftClayE50(n.c, m.options.unitSystem);
+        if (n.eps50 <= 0.0) {  // general units have no default
+            run.status.set(99);
+            return false;
+        }
+    }
+    if (g != call.first && n.c < kZeroStrength) {
+        inputError12(run, call, g, n.d.s, x, n.c);
+        return false;
+    }
     const bool cyclic = m.options.cyclic;
-    const double h = run.nodes.h;
-    const int L = call.layer;
-    if (analysis) soil.layerResistance[L] = 0.0;
-    double resistance = 0.0;  // the curve-report pass accumulates apart
-    double& accumulated = analysis ? soil.layerResistance[L] : resistance;
-    SoftClayCurve previous;
+    SoftClayInput in{n.c, n.b, n.gamma, n.eps50, n.z, 0.0, 1.0, cyclic};
+    in.zeq = EquivalentDepthAt(run, call, g, x, n.z,
+                               EquivalentDepthInput{n.b, n.c, n.gamma, 0.0, 0.0, 0.4, n.z, cyclic});
+    n.y = run.nodes.y[g];
+    in.slopeFactor = ClaySlopeFactor(m.slopeMinusBatter, n.y, ZeroDeflection::NoReduction, kCos45Single);
+    n.curve = MakeSoftClayCurve(in);
+    return true;
+}
+
+// The printed curve of node g.
+void printSoftClay(Run& run, const PyLayerCall& call, int g, const SoftClayNode& n) {
+    printHeader(run, call, n.d.x, n.z, n.b, n.c, n.gamma, n.eps50, n.curve, n.pm, n.ym);
+    WritePlotLine7(run, n.d.s, 17, kLine7, g);
+    WriteCurveHeading(run);
+    for (int i = 1; i <= 17; ++i) {
+        const double yi = kPrintedDeflections[i - 1] * n.curve.y50;
+        WriteCurvePoint(run, i, n.ym * yi, n.pm * n.curve.p(yi), kLine8);
+    }
+}
+
+}  // namespace
+
+void Compute_PY_SoftClay(Run& run, const PyLayerCall& call) {
+    const bool cyclic = run.model->options.cyclic;
+    // Static: pu; cyclic: the plateau S and, above Xr, the residual R.
+    LayerResistance resistance(run, call);
+    SoftClayCurve above;
     for (int g = call.first; g <= call.last; ++g) {
-        const NodeDepths d = DepthsOfNode(run, call, g);
-        const double x = d.x;
-        const double z = x - m.groundSurfaceDepth;
-        const double b = pilePropertiesAt(m, d.s).width;
-        const double c = fn_c(run, x);
-        if (run.failed()) return;
-        const double gamma = averageUnitWeight(run, x);
-        if (run.failed()) return;
-        const double pm = pMultiplierAt(m, d.s);
-        const double ym = yMultiplierAt(m, d.s);
-
-        if (!AtInteriorStrengthPoint(m, x)) {
-            if (m.options.unitSystem == UnitSystem::USCS && c > kSoftStrengthLimitUscs)
-                RecordWarning(run.warnings, kWarningSoftClayStrengthUscs);
-            if (m.options.unitSystem == UnitSystem::SI && c > kSoftStrengthLimitSi)
-                RecordWarning(run.warnings, kWarningSoftClayStrengthSi);
-        }
-        double eps50 = e50AtDepth(run, x);
-        if (eps50 <= 0.0) {
-            eps50 = DefaultSoftClayE50(c, m.options.unitSystem);
-            if (eps50 <= 0.0) {  // general units have no default
-                run.status.set(99);
-                return;
-            }
-        }
-        if (g != call.first && c < kZeroStrength) return inputError12(run, call, g, d.s, x, c);
-
-        SoftClayInput in{c, b, gamma, eps50, z, 0.0, 1.0, cyclic};
-        in.zeq = EquivalentDepthAt(run, call, g, x, z, EquivalentDepthInput{b, c, gamma, 0.0, 0.0, 0.4, z, cyclic});
-        const double y = run.nodes.y[g];
-        in.slopeFactor = ClaySlopeFactor(m.slopeMinusBatter, y, ZeroDeflection::NoReduction, kCos45Single);
-        const SoftClayCurve k = MakeSoftClayCurve(in);
-
+        SoftClayNode n;
+        if (!softClayAt(run, call, g, n)) return;
+        const SoftClayCurve& k = n.curve;
         if (g != call.first) {
             if (!cyclic) {
-                accumulated += (previous.pu + k.pu) * h / 2.0;
+                resistance.between(above.pu, k.pu);
             } else {
-                accumulated += (previous.S + k.S) * h / 2.0;
-                if (k.Xr > k.zeq) accumulated += (previous.R + k.R) * h / 2.0;
+                resistance.between(above.S, k.S);
+                if (k.Xr > k.zeq) resistance.between(above.R, k.R);
             }
         }
-        if (g == call.last) accumulated += k.pu * h;
-        if (L == 1 && m.groundSurfaceDepth < kGroundAboveHead)
-            accumulated = (3.0 * c * b + k.pu) * 0.5 * (m.layers[1].bottomDepth - m.layers[1].topDepth);
-        previous = k;
+        if (g == call.last) resistance.belowLastNode(k.pu, run.nodes.h);
+        resistance.wholeLayerAboveHead((3.0 * n.c * n.b + k.pu) * 0.5);
+        above = k;
 
-        if (analysis) {
-            const double yr = std::fabs(y - run.nodes.ysm[g]) / ym;
-            if (yr < k.linearLimit()) {
-                if (!StoreSecantModulus(run, g, k.Eslim(), d.s, true, false)) return;
-            } else if (!StoreSecantModulus(run, g, pm * k.p(yr) / (ym * yr), d.s, true, true)) {
-                return;
-            }
+        if (call.pass == PyPass::CurveReport) {
+            printSoftClay(run, call, g, n);
             continue;
         }
-        printHeader(run, call, x, z, b, c, gamma, eps50, k, pm, ym);
-        WritePlotLine7(run, d.s, 17, kLine7, g);
-        WriteCurveHeading(run);
-        for (int i = 1; i <= 17; ++i) {
-            const double yi = kPrintedDeflections[i - 1] * k.y50;
-            WriteCurvePoint(run, i, ym * yi, pm * k.p(yi), kLine8);
-        }
+        const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
+        const bool linear = yr < k.linearLimit();
+        const double Es = linear ? k.Eslim() : n.pm * k.p(yr) / (n.ym * yr);
+        if (!StoreSecantModulus(run, g, Es, n.d.s, true, !linear)) return;
     }
 }
 
