@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/run.h"
+#include "base/run_files.h"
 
 namespace drovi {
 

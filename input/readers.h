@@ -3,9 +3,10 @@
 // model and leaves the run failed on an input error.
 #pragma once
 
-#include "model/run.h"
 
 namespace drovi {
+
+struct Run;
 
 // Files tagged "DROVIP6".
 void ReadCurrentFormat(Run& run);

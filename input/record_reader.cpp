@@ -1,5 +1,7 @@
 #include "input/record_reader.h"
 
+#include "model/run.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,8 @@
 #include "base/messages.h"
 
 namespace drovi {
+
+int RecordReader::lineNumber() const { return run_.input.recordNumber(); }
 
 std::string_view TrimRight(std::string_view s) {
     const auto last = s.find_last_not_of(' ');

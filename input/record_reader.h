@@ -17,9 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "model/run.h"
 
 namespace drovi {
+
+struct Run;
 
 // Input errors of the readers for faults the input format has no message of
 // its own for.
@@ -63,7 +64,7 @@ public:
     bool values(std::initializer_list<ValueItem> items);
 
     // The line number of the last record read.
-    int lineNumber() const { return run_.input.recordNumber(); }
+    int lineNumber() const;
     // The last record read, as read.
     const std::string& lastRecord() const { return record_; }
 

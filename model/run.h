@@ -11,6 +11,7 @@
 #include "base/termination.h"
 #include "base/warnings.h"
 #include "base/input_file.h"
+#include "base/run_files.h"
 #include "model/analysis_model.h"
 #include "model/unit_labels.h"
 #include "model/load_case_state.h"
@@ -19,16 +20,6 @@
 #include "model/soil_state.h"
 
 namespace drovi {
-
-// The six lines of NAMES.DAT, trailing blanks removed.
-struct RunFiles {
-    std::string input;
-    std::string report;
-    std::string plot;
-    std::string runLog;
-    std::string userName;
-    std::string companyName;
-};
 
 struct Run : Channels {
     explicit Run(const Environment& environment)

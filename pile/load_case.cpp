@@ -11,6 +11,7 @@
 #include "pile/solver.h"
 #include "section/direct_ei_tables.h"
 #include "soil/py_passes.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -4,9 +4,11 @@
 // deflection is within the tolerance.
 #pragma once
 
-#include "model/run.h"
+#include "model/analysis_model.h"
 
 namespace drovi {
+
+struct Run;
 
 // The whole sequence for load case c; leaves the converged state (y, Es,
 // R, head values) for the results report. Ends the run on failure.

@@ -7,9 +7,11 @@
 // of shear, moment, slope, rotational restraint and deflection.
 #pragma once
 
-#include "model/run.h"
+#include "model/load_case_state.h"
 
 namespace drovi {
+
+struct Run;
 
 // One linear solution with the current R, Es and W: sets y(-1..N+1),
 // dYmax and the tip shear. A vanishing pivot of the head system ends the

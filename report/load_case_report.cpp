@@ -8,6 +8,7 @@
 #include "model/unit_labels.h"
 #include "pile/solver.h"
 #include "report/plot_records.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

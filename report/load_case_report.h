@@ -3,9 +3,11 @@
 // and the plot records of its nodes.
 #pragma once
 
-#include "model/run.h"
+#include "model/pile_nodes.h"
 
 namespace drovi {
+
+struct Run;
 
 void WriteLoadCaseResults(Run& run, int c);
 

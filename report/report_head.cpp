@@ -2,6 +2,7 @@
 
 #include "base/edit_format.h"
 #include "base/version.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -3,9 +3,11 @@
 
 #include <string>
 
-#include "model/run.h"
+#include "base/environment.h"
 
 namespace drovi {
+
+struct Run;
 
 void WriteReportHead(Run& run);
 

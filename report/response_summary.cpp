@@ -6,6 +6,7 @@
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "report/plot_records.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -2,9 +2,10 @@
 // and the LRFD performance table.
 #pragma once
 
-#include "model/run.h"
 
 namespace drovi {
+
+struct Run;
 
 void WriteResponseSummary(Run& run);
 

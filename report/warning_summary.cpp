@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/edit_format.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

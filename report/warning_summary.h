@@ -2,9 +2,10 @@
 // last load case.
 #pragma once
 
-#include "model/run.h"
 
 namespace drovi {
+
+struct Run;
 
 // Counts the codes still recorded (the registry's `latest` becomes that
 // number) and writes the summary to the report.

@@ -3,9 +3,11 @@
 // moment capacity (elastic-plastic), and user-defined nonlinear EI.
 #pragma once
 
-#include "model/run.h"
+#include "model/analysis_model.h"
 
 namespace drovi {
+
+struct Run;
 
 // The thrust list of a section: the run's ascending distinct axial thrusts.
 int SectionThrustCount(const Run& run);

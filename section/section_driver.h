@@ -1,9 +1,11 @@
 // The section driver: the bending-stiffness table of every pile section.
 #pragma once
 
-#include "model/run.h"
+#include "model/analysis_model.h"
 
 namespace drovi {
+
+struct Run;
 
 // The table of section s. Sections whose table needs the moment-curvature
 // analysis of the cross-section end the run with runtime error 12 until

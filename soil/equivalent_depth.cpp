@@ -4,6 +4,7 @@
 
 #include "soil/soil_coefficients.h"
 #include "model/soil_state.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -3,9 +3,10 @@
 // resistance F that the layers above it carry in total.
 #pragma once
 
-#include "model/run.h"
 
 namespace drovi {
+
+struct Run;
 
 // Properties of the first node of the layer that the method needs.
 struct EquivalentDepthInput {

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/run.h"
+#include "model/analysis_model.h"
 #include "model/unit_labels.h"
 #include "soil/equivalent_depth.h"
 
 namespace drovi {
+
+struct Run;
 
 enum class PyPass {
     Analysis,     // set Es at every node of the layer for its deflection

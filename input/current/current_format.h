@@ -8,6 +8,7 @@
 
 #include "base/messages.h"
 #include "input/record_reader.h"
+#include "model/analysis_model.h"
 
 namespace drovi {
 

@@ -4,6 +4,7 @@
 
 #include "input/current/current_format.h"
 #include "input/readers.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

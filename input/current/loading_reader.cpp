@@ -6,6 +6,7 @@
 
 #include "base/edit_format.h"
 #include "input/current/current_format.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

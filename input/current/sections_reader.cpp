@@ -9,6 +9,7 @@
 #include "section/geometry/bar_layouts.h"
 #include "input/current/current_format.h"
 #include "section/geometry/strand_table.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "base/edit_format.h"
 #include "input/current/current_format.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "base/messages.h"
 #include "input/readers.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -6,6 +6,7 @@
 #include "base/edit_format.h"
 #include "model/pile_properties.h"
 #include "soil/soil_lookups.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

@@ -8,6 +8,7 @@
 #include "soil/criteria/soft_clay_curve.h"
 #include "soil/soil_coefficients.h"
 #include "soil/soil_lookups.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {

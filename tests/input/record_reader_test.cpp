@@ -1,5 +1,8 @@
 #include "input/record_reader.h"
 
+#include "base/environment.h"
+#include "model/run.h"
+
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
