@@ -17,8 +17,6 @@ void RecordWarning(WarningRegistry& r, int code) {
     r.slot[n] = code;
 }
 
-void ClearWarningCounts(WarningRegistry& r) { r.count.fill(0); }
-
 int CountRecordedWarningCodes(WarningRegistry& r) {
     int codes = 0;
     for (int n : r.count)
@@ -30,13 +28,9 @@ int CountRecordedWarningCodes(WarningRegistry& r) {
 int WarningResult(const WarningRegistry& r) {
     if (r.latest > 1) return kSeveralWarnings;
     if (r.latest != 1) return 0;
-    // The one code still counted. Slots keep codes of earlier load cases at
-    // higher occurrence numbers, so the last slot may name a code that the
-    // summary no longer reports.
+    // The one code counted.
     for (int k = 1; k <= kMaxWarningCode; ++k)
         if (r.count[k] != 0) return -k;
-    for (int k = kMaxWarningCode; k >= 1; --k)
-        if (r.slot[k] != 0) return r.slot[k];
     return 0;
 }
 

@@ -1,5 +1,7 @@
 // The registry of non-fatal warnings of a run. Codes are negative, with a
-// magnitude of at most 4000.
+// magnitude of at most 4000. Counts run over the whole run (the echo, every
+// load case and the studies), so that the summary, the status line and the
+// value returned all speak of every warning the run recorded.
 #pragma once
 
 #include "base/fixed_table.h"
@@ -20,9 +22,6 @@ struct WarningRegistry {
 };
 
 void RecordWarning(WarningRegistry& registry, int code);
-
-// Each load case starts with cleared counts; `latest` and `slot` stay.
-void ClearWarningCounts(WarningRegistry& registry);
 
 // Number of codes with a non-zero count, stored in `latest`.
 int CountRecordedWarningCodes(WarningRegistry& registry);

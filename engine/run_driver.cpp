@@ -30,8 +30,10 @@ namespace drovi {
 namespace {
 
 // Errors found before the run-message file is open go to standard error.
+// The messages about NAMES.DAT begin with two blank lines; that of a blank
+// file name (17) does not.
 void startupError(Run& run, int number, const std::string& text) {
-    std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n%s\n", number, text.c_str());
+    std::fprintf(stderr, "%s**** Runtime Error No. %d ****\n\n%s\n", number == 17 ? "" : "\n\n", number, text.c_str());
     run.terminate(ErrorCode::Runtime(number));
 }
 
@@ -128,22 +130,6 @@ void checkInputSize(Run& run) {
     run.terminate(ErrorCode::Input(25));
 }
 
-// The tag selects the reader. True when an older format was read.
-bool readInput(Run& run) {
-    const std::string tag = ReadFormatTag(run.input);
-    if (tag == kCurrentFormatTag) {
-        ReadCurrentFormat(run);
-        return false;
-    }
-    if (tag == kEarlierFormatTag) {
-        ReadEarlierFormat(run);
-    } else {
-        run.input.rewind();
-        ReadOldestFormat(run);
-    }
-    return true;
-}
-
 // Report head and the first plot record.
 void writeHead(Run& run) {
     const int units = static_cast<int>(run.model->options.unitSystem);
@@ -220,16 +206,12 @@ void analyseSections(Run& run, bool stiffnessOnly) {
 
 // The load cases.
 void runLoadCases(Run& run) {
-    auto& m = *run.model;
-    const bool curvesRequested = m.options.printPYCurves;
-    m.options.printPYCurves = false;
-    const double pileLength = m.pileLength;
+    const auto& m = *run.model;
     for (int c = 1; c <= m.loadCount; ++c) {
-        m.pileLength = pileLength;
         RunLoadCase(run, c);
         if (run.failed()) return;
         if (c == 1) {
-            if (curvesRequested) {
+            if (m.options.printPYCurves) {
                 WritePlotLine6(run.plot, m.pyOutputDepthCount);
                 run.log.line("Computing p-y curves for output at user-specified depths.");
                 OutputPyCurvesAtDepths(run);
@@ -266,9 +248,9 @@ void execute(Run& run) {
         phase(run);
         if (run.failed()) return;
     }
-    const bool legacyFormat = readInput(run);
+    const InputFormat format = ReadInput(run);
     if (run.failed()) return;
-    AnalyseInput(run, legacyFormat);
+    AnalyseInput(run, format != InputFormat::Current);
 }
 
 void writeStatusLine(Run& run, const char* text) { WriteMessage(run, MessageTo::LogThenReport, {"", text, ""}); }
@@ -304,20 +286,24 @@ void AnalyseInput(Run& run, bool legacyFormat) {
     analyse(run);
 }
 
-int RunAnalysis(const Environment& environment) {
-    // A run holds every table of the analysis: on the heap, not the stack.
-    const auto owned = std::make_unique<Run>(environment);
-    Run& run = *owned;
+void RunGuarded(Run& run, const std::function<void(Run&)>& phase) {
     try {
-        execute(run);
+        phase(run);
     } catch (const std::exception& e) {
-        // Nothing in the run is expected to throw; if something does (memory
-        // exhausted), the run still ends in order with a numbered error.
+        // Nothing in the run is expected to throw; if something does, the run
+        // still ends in order with a numbered error.
         WriteMessage(run, MessageTo::LogThenReport,
                      {"", "", "**** Runtime Error No. 21 ****", "",
                       std::string("An internal error stopped the analysis: ") + e.what()});
         run.terminate(ErrorCode::Runtime(21));
     }
+}
+
+int RunAnalysis(const Environment& environment) {
+    // A run holds every table of the analysis: on the heap, not the stack.
+    const auto owned = std::make_unique<Run>(environment);
+    Run& run = *owned;
+    RunGuarded(run, execute);
     return finish(run);
 }
 

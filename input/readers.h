@@ -8,6 +8,12 @@ namespace drovi {
 
 struct Run;
 
+enum class InputFormat { Current, Earlier, Oldest };
+
+// Reads the input file by the reader its tag selects; the run is failed
+// after an input error.
+InputFormat ReadInput(Run& run);
+
 // Files tagged "DROVIP6".
 void ReadCurrentFormat(Run& run);
 // Files tagged "DROVIP5".

@@ -234,7 +234,6 @@ void RunLoadCase(Run& run, int c) {
     char start[80];
     std::snprintf(start, sizeof start, "Computing lateral response of pile for load number %d", c);
     run.log.line(start);
-    ClearWarningCounts(run.warnings);
     nd.y.fill(0.0);
     for (int k = 1; k <= nd.count; ++k) nd.atMomentCapacity[k] = false;
 

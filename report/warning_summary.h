@@ -1,5 +1,4 @@
-// The end-of-run summary of the warnings recorded since the start of the
-// last load case.
+// The end-of-run summary of every warning the run recorded.
 #pragma once
 
 

@@ -166,6 +166,7 @@ void userDefined(Run& run, int s) {
         run.report.blank(2);
     }
     const int thrusts = std::min(SectionThrustCount(run), kMaxUserEIThrusts);
+    if (s == 1) line3(run, TableLine3Text(run.model->options));
     for (int t = 1; t <= thrusts; ++t)
         plotThrust(run, s, t, "Line 4 : Num. M-EI-Crv Points, Axial Thrust Load, Nom. Moment Cap.", "Moment");
     if (!uscs) return;
@@ -179,6 +180,13 @@ void userDefined(Run& run, int s) {
 }
 
 }  // namespace
+
+const char* TableLine3Text(const AnalysisOptions& o) {
+    if (o.analysisType == AnalysisType::SectionCapacityOnly)
+        return "Line 3 : Total number of axial thrusts for EI-only computations";
+    if (o.useLRFD) return "Line 3 : Total number of axial thrusts for LRFD";
+    return "Line 3 : Total number of axial thrusts";
+}
 
 int SectionThrustCount(const Run& run) { return std::clamp(run.model->axialThrustCount, 0, kMaxAxialThrusts); }
 

@@ -43,14 +43,50 @@ TEST_F(RunDriverTest, UnreadableNamesLineGivesItsOwnError) {
 }
 
 TEST_F(RunDriverTest, BlankFileNameIsRuntimeError17) {
+    const char* messages[] = {
+        "Input data filename information corrupted. No analysis performed.",
+        "Output filename information is corrupted. No analysis performed.",
+        "Plot output filename information is corrupted. No analysis performed.",
+        "Run message filename information is corrupted. No analysis performed.",
+    };
     for (int blank = 0; blank < 4; ++blank) {
         std::vector<std::string> lines = {"pile.inp", "pile.out", "pile.plt", "pile.msg", "", ""};
         lines[blank] = "     ";
         names(lines);
         dir.write("pile.inp", "DROVIP6\n");
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(RunAnalysis(env), 217) << "line " << blank + 1;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        // No blank lines before the header, unlike the messages about NAMES.DAT.
+        EXPECT_EQ(err, std::string("**** Runtime Error No. 17 ****\n\n") + messages[blank] + "\n");
         EXPECT_FALSE(dir.exists("pile.out"));
     }
+}
+
+TEST_F(RunDriverTest, NamesFileMessagesBeginWithTwoBlankLines) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunAnalysis(env), 202);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n");
+}
+
+// An exception escaping a phase (a table index fault, memory exhausted)
+// ends the run with runtime error 21; the library never aborts its caller.
+TEST_F(RunDriverTest, InternalFaultEndsTheRunInOrder) {
+    drovi::Run run(env);
+    ASSERT_TRUE(run.report.open(dir.file("report")));
+    ASSERT_TRUE(run.log.open(dir.file("log")));
+    RunGuarded(run, [](drovi::Run&) {
+        Table<int, 3> t;
+        t[4] = 1;
+    });
+    EXPECT_EQ(run.status.value(), 221);
+    run.report.close();
+    run.log.close();
+    EXPECT_NE(dir.read("report").find("An internal error stopped the analysis: table index 4 outside 1..3"),
+              std::string::npos);
+    EXPECT_NE(dir.read("report").find("Drovi ended prematurely due to runtime error number RUN00021"),
+              std::string::npos);
 }
 
 TEST_F(RunDriverTest, EmptyInputIsInputError25) {
@@ -96,19 +132,37 @@ TEST_F(RunDriverTest, UnsupportedFormatEndsWithInputError) {
     EXPECT_NE(dir.read("pile.msg").find("The analysis ended due to an input error. "), std::string::npos);
 }
 
+// Two whole analyses at once in one process write exactly what each writes
+// alone: a run keeps all its state to itself.
 TEST_F(RunDriverTest, RunsSideBySideInOneProcess) {
     testing::TempDir other;
     FixedEnvironment otherEnv{other.path().string(), kNoon};
-    standardNames();
-    dir.write("pile.inp", "");
-    int first = 0;
-    int second = 0;
+    const std::string example = testing::ReadFile(std::string(DROVI_EXAMPLES_DIR) + "/elastic_pile_in_soft_clay.inp");
+    std::string sand = example;
+    sand.replace(sand.find("SOIL LAYERS\n1\n1 0.0 60.0\n50.0 400.0 0.02\n50.0 1200.0 0.01\n"),
+                 std::string("SOIL LAYERS\n1\n1 0.0 60.0\n50.0 400.0 0.02\n50.0 1200.0 0.01\n").size(),
+                 "SOIL LAYERS\n1\n6 0.0 60.0\n60.0 35.0 100.0\n60.0 35.0 100.0\n");
+    for (testing::TempDir* d : {&dir, &other})
+        d->write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nA. Engineer\nFirm\n");
+    dir.write("pile.inp", example);
+    other.write("pile.inp", sand);
+    ASSERT_EQ(RunAnalysis(env), 0);
+    ASSERT_EQ(RunAnalysis(otherEnv), 0);
+    std::vector<std::string> alone;
+    for (testing::TempDir* d : {&dir, &other})
+        for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) alone.push_back(d->read(f));
+    int first = -1;
+    int second = -1;
     std::thread a([&] { first = RunAnalysis(env); });
     std::thread b([&] { second = RunAnalysis(otherEnv); });
     a.join();
     b.join();
-    EXPECT_EQ(first, 125);
-    EXPECT_EQ(second, 202);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    int i = 0;
+    for (testing::TempDir* d : {&dir, &other})
+        for (const char* f : {"pile.out", "pile.plt", "pile.msg"}) EXPECT_EQ(d->read(f), alone[i++]) << f;
+    EXPECT_NE(alone[0], alone[3]);  // the two problems differ
 }
 
 TEST(ReportHead, NamesFilesWithoutDirectoriesAndDatesTheRun) {

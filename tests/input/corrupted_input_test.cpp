@@ -27,15 +27,7 @@ int readStatus(const std::string& bytes) {
     run.report.open("/dev/null");
     run.log.open("/dev/null");
     run.input.assign(bytes);
-    const std::string tag = ReadFormatTag(run.input);
-    if (tag == kCurrentFormatTag) {
-        ReadCurrentFormat(run);
-    } else if (tag == kEarlierFormatTag) {
-        ReadEarlierFormat(run);
-    } else {
-        run.input.rewind();
-        ReadOldestFormat(run);
-    }
+    ReadInput(run);
     return run.status.value();
 }
 

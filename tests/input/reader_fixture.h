@@ -29,8 +29,7 @@ inline ReadResult ReadDeck(const std::string& deck) {
         run.report.open(dir.file("report"));
         run.log.open(dir.file("log"));
         run.input.assign(deck);
-        const std::string tag = ReadFormatTag(run.input);
-        if (tag == kCurrentFormatTag) ReadCurrentFormat(run);
+        ReadInput(run);
         result.status = run.status.value();
         result.model = std::move(run.model);
     }

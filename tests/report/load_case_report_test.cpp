@@ -90,7 +90,6 @@ TEST_F(ReportedPile, ShearAndMomentInUscs) {
 }
 
 TEST_F(ReportedPile, HeadBlocksOfEveryTypeInSi) {
-    build(si, 30.0, 0.6, 2e5, 20000.0);
     struct Case {
         int type;
         double c1, c2;
@@ -183,15 +182,11 @@ TEST(LrfdPerformance, PassFailAndElasticRows) {
     }
     WriteLrfdPerformance(t.run);
     const std::string r = t.report();
-    const std::string pass = "  1       1   " + RealCell(0.9, 10) + RealCell(900.0, 10) + RealCell(850.0, 10) +
-                             "    0.9444    Pass     ";
-    EXPECT_NE(r.find(pass), std::string::npos) << r;
-    EXPECT_NE(r.find(RealCell(950.0, 10) + "    1.0556  > FAIL <   "), std::string::npos) << r;
-    EXPECT_NE(r.find(RealCell(-950.0, 10) + "   -1.0556  > FAIL <   "), std::string::npos) << r;
-    EXPECT_NE(r.find("  1       2   " + RealCell(0.9, 10) + " Infinite " + RealCell(10.0, 10) +
-                     "    N/A       N/A      "),
-              std::string::npos)
-        << r;
+    // Cells of width 10: one blank, then F9.3 for 0.1 < |x| <= 10000.
+    EXPECT_NE(r.find("  1       1        0.900   900.000   850.000    0.9444    Pass     "), std::string::npos) << r;
+    EXPECT_NE(r.find("   950.000    1.0556  > FAIL <   "), std::string::npos) << r;
+    EXPECT_NE(r.find("  -950.000   -1.0556  > FAIL <   "), std::string::npos) << r;
+    EXPECT_NE(r.find("  1       2        0.900 Infinite     10.000    N/A       N/A      "), std::string::npos) << r;
     EXPECT_NE(r.find("\n2 LRFD load combinations have failed.\n"), std::string::npos);
     EXPECT_EQ(t.run.warnings.count[400], 2);
 }

@@ -136,6 +136,42 @@ TEST(WholeRun, OneWarningCodeIsReturned) {
     EXPECT_EQ(out.report.substr(out.report.size() - ending.size()), ending);
 }
 
+// A warning recorded only after the first load case (by the printed curve at
+// 358 in, where c = 1256 psf lies above soft clay's range; no node has such
+// a strength: node 50 at 352.8 in has 1247 psf, node 51 sits on the layer
+// interface) reaches the summary, the status line and the value returned.
+TEST(WholeRun, WarningOfAnEarlierLoadCaseIsKept) {
+    const std::string layers =
+        "50.0 600.0 0.01\n50.0 1260.0 0.01\n1 30.0 70.0\n50.0 1000.0 0.01\n50.0 1200.0 0.01\n";
+    std::string input = deck(layers, "2\n1 1 20000.0 0.0 0.0 1\n2 1 10000.0 0.0 0.0 1\n0\n", "YES",
+                             "DEPTHS OF PRINTED P-Y CURVES\n1\n1 29.8333333333333\n");
+    const std::string oneLayer = "SOIL LAYERS\n1\n1 0.0 70.0";
+    input.replace(input.find(oneLayer), oneLayer.size(), "SOIL LAYERS\n2\n1 0.0 30.0");
+    const auto out = runDeck(input);
+    EXPECT_EQ(out.status, -3041) << out.report;
+    EXPECT_NE(out.report.find("The following warning was reported 1 times"), std::string::npos);
+    EXPECT_NE(out.report.find("defined using the soft clay criteria.  The input value is greater than 8.68"),
+              std::string::npos);
+    EXPECT_EQ(out.report.find("No error or warning messages were generated"), std::string::npos);
+    EXPECT_NE(out.log.find("The analysis ended with one or more warning messages."), std::string::npos);
+}
+
+// A run whose first section has user-defined bending stiffness writes plot
+// record Line 3 like every other first section.
+TEST(WholeRun, UserStiffnessFirstSectionWritesLine3) {
+    std::string input = deck(kSoftClay, kOneLoad, "NO");
+    const std::string elastic = "SECTIONS\n1\n1\n11\n60.0\n";
+    input.replace(input.find(elastic), elastic.size(),
+                  "SECTIONS\n2\n1\n13\n20\n24\n1\n0\n2\n0\n8e10\n1e7\n3e10\n2\n11\n40.0\n");
+    const auto out = runDeck(input);
+    ASSERT_EQ(out.status, 0) << out.report;
+    const auto numbers = recordNumbers(out.plot);
+    ASSERT_GE(numbers.size(), 4u);
+    EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_NE(out.plot.find("    1" + std::string(75, ' ') + "Line 3 : Total number of axial thrusts\n"),
+              std::string::npos);
+}
+
 // A long elastic pile on an elastic subgrade through the whole run, USCS and
 // SI, against 2 V lambda / k and 0.3224 V / lambda (Hetenyi).
 TEST(WholeRun, ElasticSubgradeMatchesTheClosedForm) {

@@ -42,4 +42,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole of a file, "" when it cannot be read.
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 }  // namespace drovi::testing
