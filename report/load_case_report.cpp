@@ -1,5 +1,6 @@
 #include "report/load_case_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -148,33 +149,27 @@ int CountZeroDeflectionPoints(const PileNodes& n) {
     return count;
 }
 
-void WriteLoadCaseResults(Run& run, int c) {
-    const auto& m = *run.model;
-    const auto& o = m.options;
-    auto& n = run.nodes;
-    auto& lc = run.loadCase;
+namespace {
+
+void caseBanner(Run& run, int c) {
     auto& r = run.report;
-    const bool summaryOnly = o.printSummaryOnly;
-    const bool unitBlocks = o.unitSystem == UnitSystem::USCS || o.unitSystem == UnitSystem::SI;
-    const bool table = PileResponseFromTables(o.analysisType) && !summaryOnly;
+    const std::string dashes(80, '-');
+    r.blank(2);
+    r.line(dashes);
+    r.line(std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
+    r.line(std::string(19, ' ') + "for Lateral Loading for Load Case Number " + edit::I0(c));
+    r.line(dashes);
+    r.blank();
+}
+
+// Moment, shear, slope and reaction of every node, its plot record and, with
+// `table`, the printed row of every printIncrement-th node; the largest
+// moment and shear with their depths go into `res`.
+void nodalResults(Run& run, bool table, LoadCaseResult& res) {
+    auto& n = run.nodes;
+    auto& r = run.report;
     const int N = n.count;
-
-    if (!summaryOnly) {
-        const std::string dashes(80, '-');
-        r.blank(2);
-        r.line(dashes);
-        r.line(std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
-        r.line(std::string(19, ' ') + "for Lateral Loading for Load Case Number " + edit::I0(c));
-        r.line(dashes);
-        r.blank();
-    }
-    if (c == 1) WritePlotLine9(run.plot, m.loadCount, N, static_cast<int>(o.unitSystem));
-    if (!summaryOnly && unitBlocks) pileHeadBlock(run, lc);
-    if (table) tableHead(run);
-
-    LoadCaseResult& res = run.results[c];
-    res = LoadCaseResult{};
-    const int step = o.printIncrement > 0 ? o.printIncrement : 1;
+    const int step = std::max(run.model->options.printIncrement, 1);
     for (int k = 1; k <= N; ++k) {
         NodeResponse(run, k);
         if (std::fabs(n.M[k]) > std::fabs(res.maxMoment)) res.maxMoment = n.M[k], res.depthOfMaxMoment = n.X[k];
@@ -188,27 +183,39 @@ void WriteLoadCaseResults(Run& run, int c) {
         WriteRealCell(r, n.W[k], 11);
         EndLine(r);
     }
-    if (o.analysisType == AnalysisType::NonlinearEI && !summaryOnly) {
-        r.blank();
-        r.line("* This analysis makes computations of pile response using nonlinear moment-curvature relationships. ");
-        r.line("  The above values of total stress are computed for combined axial stress and do not equal the ");
-        r.line("  actual stresses in concrete and steel in the range of nonlinear bending. ");
-        r.blank();
-    }
+}
+
+void nonlinearStressNote(Run& run) {
+    auto& r = run.report;
+    r.blank();
+    r.line("* This analysis makes computations of pile response using nonlinear moment-curvature relationships. ");
+    r.line("  The above values of total stress are computed for combined axial stress and do not equal the ");
+    r.line("  actual stresses in concrete and steel in the range of nonlinear bending. ");
+    r.blank();
+}
+
+// The equilibrium check of the solution and its verdict.
+void verification(Run& run, bool unitBlocks, bool summaryOnly) {
+    const auto& o = run.model->options;
+    const auto& lc = run.loadCase;
     // The head moment the check uses: the applied one, or the computed one.
     const bool momentApplied =
         lc.head.type == PileHeadType::ShearAndMoment || lc.head.type == PileHeadType::DeflectionAndMoment;
     const EquilibriumImbalance e = CheckEquilibrium(run, momentApplied ? lc.head.condition2 : lc.headMoment);
-    const bool si = o.unitSystem == UnitSystem::SI;
-    const double limit = si ? kMomentImbalanceLimitSi : kMomentImbalanceLimitUscs;
+    const double limit = o.unitSystem == UnitSystem::SI ? kMomentImbalanceLimitSi : kMomentImbalanceLimitUscs;
     if (unitBlocks && std::fabs(e.moment) > limit) {
         solutionWarning(run, e);
     } else if (unitBlocks && !summaryOnly && !o.computeKmatrix) {
-        r.blank();
-        r.line("Output Verification: Computed forces and moments are within specified convergence limits.");
-        r.blank();
+        run.report.blank();
+        run.report.line("Output Verification: Computed forces and moments are within specified convergence limits.");
+        run.report.blank();
     }
+}
 
+// What the summaries keep of the converged load case.
+void keepResult(Run& run, LoadCaseResult& res) {
+    const auto& lc = run.loadCase;
+    const auto& n = run.nodes;
     res.type = lc.head.type;
     res.condition1 = lc.head.condition1;
     res.condition2 = lc.head.condition2;
@@ -225,14 +232,16 @@ void WriteLoadCaseResults(Run& run, int c) {
         res.sectionMaxShear[s] = kv > 0 ? n.V[kv] : 0.0;
     }
     res.zeroDeflectionPoints = CountZeroDeflectionPoints(n);
+}
 
-    if (summaryOnly || !unitBlocks) return;
-    const bool siUnits = si;
+void outputSummary(Run& run, int c, const LoadCaseResult& res) {
+    const bool si = run.model->options.unitSystem == UnitSystem::SI;
+    auto& r = run.report;
     r.blank();
     r.line("Output Summary for Load Case No. " + edit::I0(c) + ":");
     r.blank();
-    auto row = [&](const char* label, double v, const char* uscs, const char* siu) {
-        r.line(std::string(label) + RealCell(v, 14) + (siUnits ? siu : uscs));
+    auto row = [&](const char* label, double v, const char* uscs, const char* siUnit) {
+        r.line(std::string(label) + RealCell(v, 14) + (si ? siUnit : uscs));
     };
     row("Pile-head deflection             = ", res.headDeflection, " inches", " meters");
     row("Computed slope at pile head      = ", res.headRotation, " radians", " radians");
@@ -244,6 +253,28 @@ void WriteLoadCaseResults(Run& run, int c) {
         " meters below pile head");
     r.line("Number of iterations             = " + edit::I(res.iterations, 14));
     r.line("Number of zero deflection points = " + edit::I(res.zeroDeflectionPoints, 14));
+}
+
+}  // namespace
+
+void WriteLoadCaseResults(Run& run, int c) {
+    const auto& m = *run.model;
+    const auto& o = m.options;
+    const bool summaryOnly = o.printSummaryOnly;
+    const bool unitBlocks = o.unitSystem == UnitSystem::USCS || o.unitSystem == UnitSystem::SI;
+    const bool table = PileResponseFromTables(o.analysisType) && !summaryOnly;
+
+    if (!summaryOnly) caseBanner(run, c);
+    if (c == 1) WritePlotLine9(run.plot, m.loadCount, run.nodes.count, static_cast<int>(o.unitSystem));
+    if (!summaryOnly && unitBlocks) pileHeadBlock(run, run.loadCase);
+    if (table) tableHead(run);
+    LoadCaseResult& res = run.results[c];
+    res = LoadCaseResult{};
+    nodalResults(run, table, res);
+    if (o.analysisType == AnalysisType::NonlinearEI && !summaryOnly) nonlinearStressNote(run);
+    verification(run, unitBlocks, summaryOnly);
+    keepResult(run, res);
+    if (!summaryOnly && unitBlocks) outputSummary(run, c, res);
 }
 
 }  // namespace drovi
