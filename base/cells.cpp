@@ -9,7 +9,7 @@
 namespace drovi {
 namespace {
 
-constexpr double kZeroCell = 1E-12;     // smaller magnitudes print as 0
+constexpr double kZeroCell = 1E-12;  // smaller magnitudes print as 0
 constexpr double kTinyFixed = 1E-25;
 constexpr double kLargestPlainFixed = 10000.0;
 

@@ -34,8 +34,8 @@ std::string Decimal(double x, int d);
 class Record {
 public:
     Record& put(std::string_view text);
-    Record& tab(int column);    // Tc: next character goes to column c (1-based)
-    Record& skip(int n);        // TRn / nX: move n columns right
+    Record& tab(int column);  // Tc: next character goes to column c (1-based)
+    Record& skip(int n);      // TRn / nX: move n columns right
     const std::string& str() const { return text_; }
     int column() const { return pos_ + 1; }
 

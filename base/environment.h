@@ -9,7 +9,7 @@ namespace drovi {
 
 struct LocalTime {
     int year = 2000;
-    int month = 1;   // 1..12
+    int month = 1;  // 1..12
     int day = 1;
     int hour = 0;
     int minute = 0;
@@ -35,8 +35,7 @@ public:
 // A fixed clock and directory, for tests and for hosts that run elsewhere.
 class FixedEnvironment final : public Environment {
 public:
-    FixedEnvironment(std::string directory, LocalTime time)
-        : directory_(std::move(directory)), time_(time) {}
+    FixedEnvironment(std::string directory, LocalTime time) : directory_(std::move(directory)), time_(time) {}
     LocalTime now() const override { return time_; }
     std::string workingDirectory() const override { return directory_; }
 

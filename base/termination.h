@@ -22,8 +22,7 @@ public:
     bool isInput() const { return status_ < 200; }
 
 private:
-    ErrorCode(std::string text, int number, int status)
-        : text_(std::move(text)), number_(number), status_(status) {}
+    ErrorCode(std::string text, int number, int status) : text_(std::move(text)), number_(number), status_(status) {}
     std::string text_;
     int number_;
     int status_;

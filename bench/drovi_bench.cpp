@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/environment.h"
-#include "model/run.h"
 #include "engine/run_driver.h"
+#include "model/run.h"
 #include "model/unit_labels.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <system_error>
 
-#include "engine/dgo.h"
 #include "base/version.h"
+#include "engine/dgo.h"
 
 namespace drovi::host {
 namespace fs = std::filesystem;
@@ -108,8 +108,7 @@ OutputNames OutputNamesFor(const std::string& input, const std::string& workDir)
 std::string DescribeStatus(int status) {
     if (status == 0) return "The analysis ended normally.";
     if (status == -300) return "The analysis ended normally with warnings of more than one kind; see the report.";
-    if (status < 0)
-        return "The analysis ended normally with warning " + std::to_string(-status) + "; see the report.";
+    if (status < 0) return "The analysis ended normally with warning " + std::to_string(-status) + "; see the report.";
     if (status == 99) return "The analysis stopped: a computed soil modulus is not a number.";
     if (status == 228) return "The analysis stopped: computation error 28, the deflections are not numbers.";
     if (status == 999) return "The analysis stopped: internal failure of the soil-property look-up.";
@@ -216,7 +215,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "drovi: input file " << options->input << " not found\n";
         return kExitUsage;
     }
-    const fs::path workDir = fs::absolute(options->workDir.empty() ? input.parent_path() : fs::path(options->workDir), ec);
+    const fs::path workDir =
+        fs::absolute(options->workDir.empty() ? input.parent_path() : fs::path(options->workDir), ec);
     if (ec || !fs::is_directory(workDir, ec)) {
         err << "drovi: working folder " << options->workDir << " does not exist\n";
         return kExitUsage;
@@ -228,8 +228,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return kExitUsage;
     }
     const OutputNames names = OutputNamesFor(input.string(), workDir.string());
-    const std::vector<std::string> lines = {input.string(), names.report, names.plot, names.runLog,
-                                            options->user, options->company};
+    const std::vector<std::string> lines = {input.string(), names.report,  names.plot,
+                                            names.runLog,   options->user, options->company};
     for (const auto& line : lines) {
         if (line.size() > kMaxNameLength || line.find('\n') != std::string::npos) {
             err << "drovi: " << line.substr(0, 60) << "... is too long for NAMES.DAT (" << kMaxNameLength

@@ -9,22 +9,22 @@
 #include <vector>
 
 #include "base/edit_format.h"
+#include "base/input_file.h"
 #include "base/messages.h"
 #include "input/names_file.h"
-#include "report/report_head.h"
-#include "model/run.h"
-#include "base/input_file.h"
 #include "input/readers.h"
+#include "model/run.h"
 #include "model/unit_conversion.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"
 #include "report/load_case_report.h"
 #include "report/plot_records.h"
+#include "report/report_head.h"
 #include "report/response_summary.h"
 #include "report/warning_summary.h"
 #include "section/section_driver.h"
-#include "soil/py_passes.h"
-#include "soil/soil_models.h"
+#include "soil/passes/py_passes.h"
+#include "soil/passes/soil_models.h"
 
 namespace drovi {
 namespace {

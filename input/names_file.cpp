@@ -26,7 +26,7 @@ NamesFileResult ReadNamesFile(const std::string& path, RunFiles& files) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return result;
     result.opened = true;
-    std::string* fields[] = {&files.input, &files.report, &files.plot,
+    std::string* fields[] = {&files.input,  &files.report,   &files.plot,
                              &files.runLog, &files.userName, &files.companyName};
     int lineNumber = 0;
     for (std::string* field : fields) {

@@ -3,7 +3,6 @@
 // model and leaves the run failed on an input error.
 #pragma once
 
-
 namespace drovi {
 
 struct Run;

@@ -1,7 +1,5 @@
 #include "input/record_reader.h"
 
-#include "model/run.h"
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/run.h"
 
 namespace drovi {
 

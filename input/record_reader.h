@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace drovi {
 
 struct Run;
@@ -33,7 +32,7 @@ struct ValueItem {
     enum class Kind { Integer, Real, Text, Label };
     Kind kind;
     void* target;
-    const char* what;  // for messages: "number of sections"
+    const char* what;           // for messages: "number of sections"
     std::size_t maxLength = 0;  // Text: tokens are cut to this length
 
     static ValueItem Int(int& v, const char* what) { return {Kind::Integer, &v, what}; }

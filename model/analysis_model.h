@@ -11,7 +11,7 @@ namespace drovi {
 
 // Capacities of the model's tables.
 inline constexpr int kMaxSections = 20;
-inline constexpr int kMaxLayerSlots = 80;         // older formats
+inline constexpr int kMaxLayerSlots = 80;           // older formats
 inline constexpr int kMaxLayersCurrentFormat = 40;  // two profile points each
 inline constexpr int kMaxProfilePoints = 80;
 inline constexpr int kMaxDimensionPoints = 40;
@@ -78,11 +78,11 @@ enum class SoilModel : int {
 
 // What a run computes, by the code the input gives it.
 enum class AnalysisType : int {
-    ConstantEI = 1,              // pile response with user-specified constant EI
-    SectionCapacityOnly = 2,     // "ComputeEIOnly YES": section tables and capacities only
-    NonlinearEI = 3,             // "ComputeEIOnly NO": pile response with nonlinear EI
-    CapacityAndConstantEI = 4,   // section capacities, then response with constant EI
-    UserNonlinearEI = 5,         // pile response with user-specified nonlinear EI
+    ConstantEI = 1,             // pile response with user-specified constant EI
+    SectionCapacityOnly = 2,    // "ComputeEIOnly YES": section tables and capacities only
+    NonlinearEI = 3,            // "ComputeEIOnly NO": pile response with nonlinear EI
+    CapacityAndConstantEI = 4,  // section capacities, then response with constant EI
+    UserNonlinearEI = 5,        // pile response with user-specified nonlinear EI
 };
 
 // The five pile-head conditions, by the code the input gives them.

@@ -41,22 +41,22 @@ struct LayerNodes {
 };
 
 struct PileNodes {
-    int increments = 0;  // n
-    int count = 0;       // N = n + 1
-    double length = 0.0; // L of the current load case
-    double h = 0.0;      // increment length L / n
+    int increments = 0;   // n
+    int count = 0;        // N = n + 1
+    double length = 0.0;  // L of the current load case
+    double h = 0.0;       // increment length L / n
 
-    NodeArray X;    // distance along the pile from the head
-    NodeArray Z;    // vertical depth below the head, X cos(batter)
-    NodeArray y;    // lateral deflection
-    NodeArray R;    // bending stiffness EI
-    NodeArray Es;   // secant soil modulus of the p-y spring
-    NodeArray W;    // lateral load term: distributed load and soil movement
-    NodeArray ysm;  // lateral soil movement
-    NodeArray M;    // bending moment
-    NodeArray V;    // shear
-    NodeArray S;    // slope
-    NodeArray p;    // soil reaction
+    NodeArray X;       // distance along the pile from the head
+    NodeArray Z;       // vertical depth below the head, X cos(batter)
+    NodeArray y;       // lateral deflection
+    NodeArray R;       // bending stiffness EI
+    NodeArray Es;      // secant soil modulus of the p-y spring
+    NodeArray W;       // lateral load term: distributed load and soil movement
+    NodeArray ysm;     // lateral soil movement
+    NodeArray M;       // bending moment
+    NodeArray V;       // shear
+    NodeArray S;       // slope
+    NodeArray p;       // soil reaction
     NodeArray stress;  // combined axial and bending stress
     Table<int, kMaxNodes> sectionOfNode;
     // Elastic sections with a specified moment capacity: the capacity and the

@@ -5,9 +5,7 @@
 namespace drovi {
 namespace {
 
-PileProperties at(const DimensionPoint& p) {
-    return {p.width, p.inertia, p.modulus, p.area, p.modulus * p.inertia};
-}
+PileProperties at(const DimensionPoint& p) { return {p.width, p.inertia, p.modulus, p.area, p.modulus * p.inertia}; }
 
 }  // namespace
 

@@ -6,11 +6,11 @@
 namespace drovi {
 
 struct PileProperties {
-    double width = 0.0;     // b, the width the p-y curves use
+    double width = 0.0;  // b, the width the p-y curves use
     double inertia = 0.0;
     double modulus = 0.0;
     double area = 0.0;
-    double stiffness = 0.0; // E*I, interpolated as a product
+    double stiffness = 0.0;  // E*I, interpolated as a product
 };
 
 // From the pile dimension profile (two points per section). At a section

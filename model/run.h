@@ -8,22 +8,21 @@
 
 #include "base/channel.h"
 #include "base/environment.h"
-#include "base/termination.h"
-#include "base/warnings.h"
 #include "base/input_file.h"
 #include "base/run_files.h"
+#include "base/termination.h"
+#include "base/warnings.h"
 #include "model/analysis_model.h"
-#include "model/unit_labels.h"
 #include "model/load_case_state.h"
-#include "model/pile_nodes.h"
 #include "model/moment_curvature_table.h"
+#include "model/pile_nodes.h"
 #include "model/soil_state.h"
+#include "model/unit_labels.h"
 
 namespace drovi {
 
 struct Run : Channels {
-    explicit Run(const Environment& environment)
-        : env(environment), model(std::make_unique<AnalysisModel>()) {}
+    explicit Run(const Environment& environment) : env(environment), model(std::make_unique<AnalysisModel>()) {}
 
     bool failed() const { return status.failed(); }
     // Ends the run with `code` (the termination record goes to the report).

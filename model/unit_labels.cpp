@@ -21,9 +21,9 @@ UnitLabels MakeUnitLabels(int unitSystem) {
     // length, force, force (short), moment, force per length, unit weight,
     // stress, layer length, section dimension, increment length
     static constexpr Row kRows[] = {
-        {"in", "m", "L", 3},        {"lbs", "kN", "F", 4},      {"lbs", "kN", "F", 3},
+        {"in", "m", "L", 3},         {"lbs", "kN", "F", 4},       {"lbs", "kN", "F", 3},
         {"in-lb", "kN-m", "F-L", 5}, {"lb/in", "kN/m", "F/L", 5}, {"pcf", "kN/m3", "F/L3", 5},
-        {"psf", "kPa", "F/L2", 4},  {"ft", "m", "L", 2},         {"in", "mm", "L", 2},
+        {"psf", "kPa", "F/L2", 4},   {"ft", "m", "L", 2},         {"in", "mm", "L", 2},
         {"in", "m", "L", 2},
     };
     auto pick = [unitSystem](const Row& r) {

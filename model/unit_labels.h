@@ -9,16 +9,16 @@
 namespace drovi {
 
 struct UnitLabels {
-    std::string length;          // results length, width 3: "in", "m", "L"
-    std::string force;           // width 4
-    std::string forceShort;      // width 3
-    std::string moment;          // width 5
-    std::string forcePerLength;  // width 5
-    std::string unitWeight;      // width 5
-    std::string stress;          // width 4
-    std::string layerLength;     // layer and pile length, width 2: "ft", "m"
-    std::string sectionLength;   // cross-section dimension, width 2: "in", "mm"
-    std::string incrementLength; // width 2: "in", "m"
+    std::string length;           // results length, width 3: "in", "m", "L"
+    std::string force;            // width 4
+    std::string forceShort;       // width 3
+    std::string moment;           // width 5
+    std::string forcePerLength;   // width 5
+    std::string unitWeight;       // width 5
+    std::string stress;           // width 4
+    std::string layerLength;      // layer and pile length, width 2: "ft", "m"
+    std::string sectionLength;    // cross-section dimension, width 2: "in", "mm"
+    std::string incrementLength;  // width 2: "in", "m"
     // Fragments for compound labels (a length followed by "**" and "2").
     static constexpr const char* kSlash = "/";
     static constexpr const char* kDash = "-";

@@ -6,12 +6,12 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
-#include "pile/discretization.h"
 #include "model/pile_properties.h"
+#include "model/run.h"
+#include "pile/discretization.h"
 #include "pile/solver.h"
 #include "section/direct_ei_tables.h"
-#include "soil/py_passes.h"
-#include "model/run.h"
+#include "soil/passes/py_passes.h"
 
 namespace drovi {
 namespace {

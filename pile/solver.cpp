@@ -214,8 +214,8 @@ namespace {
 // pole's own width rather than the drilled hole's.
 double stressWidth(const AnalysisModel& m, int section, double x, double profileWidth) {
     const PileSection& s = m.sections[section];
-    const bool elastic = s.sectionType == SectionType::Elastic ||
-                         s.sectionType == SectionType::ElasticWithMomentCapacity;
+    const bool elastic =
+        s.sectionType == SectionType::Elastic || s.sectionType == SectionType::ElasticWithMomentCapacity;
     if (!elastic || s.elastic.shape != ElasticShape::EmbeddedCircularPole) return profileWidth;
     const double top = m.dimensionProfile[2 * section - 1].depth;
     const double bottom = m.dimensionProfile[2 * section].depth;

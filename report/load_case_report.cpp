@@ -6,10 +6,10 @@
 
 #include "base/cells.h"
 #include "base/edit_format.h"
+#include "model/run.h"
 #include "model/unit_labels.h"
 #include "pile/solver.h"
 #include "report/plot_records.h"
-#include "model/run.h"
 
 namespace drovi {
 namespace {
@@ -25,7 +25,8 @@ void pileHeadBlock(Run& run, const LoadCaseState& lc) {
             r.line("Pile-head conditions are Shear and Moment (Loading Type 1)");
             r.blank();
             r.line(LabelAt56("Horizontal shear force at pile head") + fixed(h.condition1, 3) + (si ? " kN" : " lbs"));
-            r.line(LabelAt56("Applied moment at pile head        ") + fixed(h.condition2, 3) + (si ? " kN-m" : " in-lbs"));
+            r.line(LabelAt56("Applied moment at pile head        ") + fixed(h.condition2, 3) +
+                   (si ? " kN-m" : " in-lbs"));
             r.line(LabelAt56("Axial thrust load on pile head     ") + fixed(h.P, 3) + (si ? " kN" : " lbs"));
             r.blank();
             break;
@@ -67,10 +68,16 @@ void pileHeadBlock(Run& run, const LoadCaseState& lc) {
 void tableHead(Run& run) {
     const bool si = run.model->options.unitSystem == UnitSystem::SI;
     auto& r = run.report;
-    r.line("   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   Distrib. ");
-    r.line("     X         y        Moment     Force         S       Stress   Stiffness      p         Es*h    Lat. Load ");
-    r.line(si ? "   meters    meters      kN-m       kN        radians     kPa*      kN-m^2     kN/m        kN/m      kN/m    "
-              : "   inches    inches     in-lbs      lbs       radians     psi*      lb-in^2    lb/in      lb/inch    lb/inch ");
+    r.line(
+        "   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   "
+        "Distrib. ");
+    r.line(
+        "     X         y        Moment     Force         S       Stress   Stiffness      p         Es*h    Lat. "
+        "Load ");
+    r.line(si ? "   meters    meters      kN-m       kN        radians     kPa*      kN-m^2     kN/m        kN/m      "
+                "kN/m    "
+              : "   inches    inches     in-lbs      lbs       radians     psi*      lb-in^2    lb/in      lb/inch    "
+                "lb/inch ");
     std::string rule;
     for (int i = 0; i < 10; ++i) rule += (i ? " " : "") + std::string(10, '-');
     r.line(rule);
@@ -104,7 +111,8 @@ void solutionWarning(Run& run, const EquilibriumImbalance& e) {
            " at node " + edit::I0(e.forceNode));
     auto& r = run.report;
     r.blank(2);
-    r.line(si ? "**** Warning - Possible Solution Error 5501 ****" : "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****");
+    r.line(si ? "**** Warning - Possible Solution Error 5501 ****"
+              : "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****");
     r.blank();
     for (const char* l : explanation) r.line(l);
     r.blank();

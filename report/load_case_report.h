@@ -30,7 +30,7 @@ EquilibriumImbalance CheckEquilibrium(const Run& run, double headMoment);
 int CountZeroDeflectionPoints(const PileNodes& nodes);
 
 // Moment imbalances within these limits pass the output verification.
-inline constexpr double kMomentImbalanceLimitUscs = 1.0;      // in-lb
+inline constexpr double kMomentImbalanceLimitUscs = 1.0;       // in-lb
 inline constexpr double kMomentImbalanceLimitSi = 0.00011298;  // kN-m
 
 }  // namespace drovi

@@ -34,8 +34,8 @@ void WritePlotLine6(PlotWriter& plot, int curveCount) {
 void WritePlotLine11NotRun(PlotWriter& plot, int loadCase, bool lrfd) {
     edit::Record r;
     r.put("    0").skip(75).put(std::string(lrfd ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
-                                               : "Line 11: Num. points on Ytop vs. Length curve for load case ") +
-                                  edit::I0(loadCase));
+                                                 : "Line 11: Num. points on Ytop vs. Length curve for load case ") +
+                                edit::I0(loadCase));
     plot.line(r.str());
 }
 
@@ -55,8 +55,9 @@ void WritePlotLine10(PlotWriter& plot, int k, double X, double y, double M, doub
 
 void WritePlotLine11(PlotWriter& plot, int loadCase, int points) {
     edit::Record r;
-    r.put(edit::I(points, 5)).skip(75).put("Line 11: Num. points on Ytop vs. pile length curve for load case " +
-                                           edit::I0(loadCase));
+    r.put(edit::I(points, 5))
+        .skip(75)
+        .put("Line 11: Num. points on Ytop vs. pile length curve for load case " + edit::I0(loadCase));
     plot.line(r.str());
 }
 
@@ -69,7 +70,8 @@ void WritePlotLine12(PlotWriter& plot, double length, double headDeflection, dou
 
 void WritePlotLine14(PlotWriter& plot, const StiffnessRecord& s) {
     std::string line;
-    for (double v : {s.shear, s.moment, s.K22, s.K23, s.K32, s.K33, s.deflection, s.rotation}) line += edit::ES(v, 15, 7);
+    for (double v : {s.shear, s.moment, s.K22, s.K23, s.K32, s.K33, s.deflection, s.rotation})
+        line += edit::ES(v, 15, 7);
     plot.line(line + "  Line 14: V, M, K22, K23, K32, K33, ytop, theta");
 }
 

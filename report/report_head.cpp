@@ -87,8 +87,8 @@ std::string DateTimeLine(const LocalTime& t) {
             if (c == ' ') c = '0';
         return s;
     };
-    return "Date:  " + std::string(month) + " " + edit::I0(t.day) + ", " + edit::I(t.year, 4) + "     Time:  " +
-           edit::I(t.hour, 2) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+    return "Date:  " + std::string(month) + " " + edit::I0(t.day) + ", " + edit::I(t.year, 4) +
+           "     Time:  " + edit::I(t.hour, 2) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
 }
 
 void WriteReportHead(Run& run) {

@@ -5,8 +5,8 @@
 
 #include "base/cells.h"
 #include "base/edit_format.h"
-#include "report/plot_records.h"
 #include "model/run.h"
+#include "report/plot_records.h"
 
 namespace drovi {
 namespace {
@@ -35,25 +35,47 @@ void tableHead(Run& run, bool si, bool lrfd) {
     auto& r = run.report;
     if (!lrfd) {
         r.line("               Pile-head      Pile-head ");
-        r.line("Load  Load    Condition 1    Condition 2        Axial        Pile-head       Maximum        Maximum       Pile-head  ");
+        r.line(
+            "Load  Load    Condition 1    Condition 2        Axial        Pile-head       Maximum        Maximum       "
+            "Pile-head  ");
         if (si) {
-            r.line("Case  Type    V(kN) or       kN-m, rad.,       Loading      Deflection       Moment          Shear        Rotation   ");
-            r.line(" No.   No.    y(meters)      or kN-m/rad.        kN           meters          kN-m            kN           radians   ");
+            r.line(
+                "Case  Type    V(kN) or       kN-m, rad.,       Loading      Deflection       Moment          Shear    "
+                "    Rotation   ");
+            r.line(
+                " No.   No.    y(meters)      or kN-m/rad.        kN           meters          kN-m            kN      "
+                "     radians   ");
         } else {
-            r.line("Case  Type    V(lbs) or     in-lb, rad.,       Loading      Deflection       Moment          Shear        Rotation   ");
-            r.line(" No.   No.    y(inches)     or in-lb/rad.        lbs          inches         in-lbs           lbs          radians   ");
+            r.line(
+                "Case  Type    V(lbs) or     in-lb, rad.,       Loading      Deflection       Moment          Shear    "
+                "    Rotation   ");
+            r.line(
+                " No.   No.    y(inches)     or in-lb/rad.        lbs          inches         in-lbs           lbs     "
+                "     radians   ");
         }
     } else {
-        r.line("Load  Load      Pile-head     Pile-head         Axial        Pile-head       Maximum        Maximum       Pile-Head  ");
+        r.line(
+            "Load  Load      Pile-head     Pile-head         Axial        Pile-head       Maximum        Maximum       "
+            "Pile-Head  ");
         if (si) {
-            r.line("Case  Type       Shear          Moment           Load        Deflection       Moment         Shear        Rotation   ");
-            r.line(" No.   No.    kilonewtons        kN-m             kN           meters          kN-m           kN           radians   ");
+            r.line(
+                "Case  Type       Shear          Moment           Load        Deflection       Moment         Shear    "
+                "    Rotation   ");
+            r.line(
+                " No.   No.    kilonewtons        kN-m             kN           meters          kN-m           kN      "
+                "     radians   ");
         } else {
-            r.line("Case  Type        Shear         Moment           Load        Deflection       Moment         Shear        Rotation    ");
-            r.line(" No.   No.         lbs          in-lbs           lbs          inches          in-lbs          lbs          radians   ");
+            r.line(
+                "Case  Type        Shear         Moment           Load        Deflection       Moment         Shear    "
+                "    Rotation    ");
+            r.line(
+                " No.   No.         lbs          in-lbs           lbs          inches          in-lbs          lbs     "
+                "     radians   ");
         }
     }
-    r.line("----  ----  --------------  --------------  -------------  -------------  -------------  -------------  -------------");
+    r.line(
+        "----  ----  --------------  --------------  -------------  -------------  -------------  -------------  "
+        "-------------");
 }
 
 }  // namespace
@@ -72,7 +94,8 @@ void WriteResponseSummary(Run& run) {
     r.blank(2);
     if (!lrfd) definitions(run, si);
     tableHead(run, si, lrfd);
-    static constexpr const char* kFirst[] = {"", "    1   V =", "    2   V =", "    3   V =", "    4   y =", "    5   y ="};
+    static constexpr const char* kFirst[] = {
+        "", "    1   V =", "    2   V =", "    3   V =", "    4   y =", "    5   y ="};
     static constexpr const char* kSecond[] = {"", "  M =", "  S =", "  R =", "  M =", "  S ="};
     for (int c = 1; c <= count; ++c) {
         const LoadCaseResult& res = run.results[c];
@@ -109,11 +132,21 @@ void WriteLrfdPerformance(Run& run) {
     r.line(std::string(19, ' ') + "LRFD Performance by Load Case Combination");
     r.line(dashes);
     r.blank(2);
-    r.line("Load             Resistance    Factored      Maximum      Moment      Pass/Fail     Maximum                           ");
-    r.line("Case   Section     Factor       Moment        Moment     Fraction     for LRFD    Shear For.    Pile-Top     Pile-Top ");
-    r.line(" No.     No.     for Moment    Capacity     Developed    Mobilized     Moment      Developed   Deflection    Rotation ");
-    r.line("                              of Section   in Section   in Section   of Section   in Section    Developed    Developed   Name of Load Case Combination");
-    r.line("----   -------   ----------   ----------   ----------   ----------   ----------   ----------   ----------   ----------   -----------------------------------------");
+    r.line(
+        "Load             Resistance    Factored      Maximum      Moment      Pass/Fail     Maximum                   "
+        "        ");
+    r.line(
+        "Case   Section     Factor       Moment        Moment     Fraction     for LRFD    Shear For.    Pile-Top     "
+        "Pile-Top ");
+    r.line(
+        " No.     No.     for Moment    Capacity     Developed    Mobilized     Moment      Developed   Deflection    "
+        "Rotation ");
+    r.line(
+        "                              of Section   in Section   in Section   of Section   in Section    Developed    "
+        "Developed   Name of Load Case Combination");
+    r.line(
+        "----   -------   ----------   ----------   ----------   ----------   ----------   ----------   ----------   "
+        "----------   -----------------------------------------");
     int failures = 0;
     for (int c = 1; c <= m.lrfdCombinationCount; ++c) {
         const LoadCaseResult& res = run.results[c];
@@ -122,8 +155,8 @@ void WriteLrfdPerformance(Run& run) {
         for (int s = 1; s <= m.sectionCount; ++s) {
             const PileSection& sec = m.sections[s];
             const bool elastic = sec.sectionType == SectionType::Elastic;
-            const bool hPile = sec.elastic.shape == ElasticShape::StrongHPile ||
-                               sec.elastic.shape == ElasticShape::WeakHPile;
+            const bool hPile =
+                sec.elastic.shape == ElasticShape::StrongHPile || sec.elastic.shape == ElasticShape::WeakHPile;
             const double Mmax = res.sectionMaxMoment[s];
             WriteIntCell(r, c, 3);
             WriteBlanks(r, 1);

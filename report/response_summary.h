@@ -2,7 +2,6 @@
 // and the LRFD performance table.
 #pragma once
 
-
 namespace drovi {
 
 struct Run;

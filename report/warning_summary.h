@@ -1,7 +1,6 @@
 // The end-of-run summary of every warning the run recorded.
 #pragma once
 
-
 namespace drovi {
 
 struct Run;

@@ -191,8 +191,7 @@ const char* TableLine3Text(const AnalysisOptions& o) {
 int SectionThrustCount(const Run& run) { return std::clamp(run.model->axialThrustCount, 0, kMaxAxialThrusts); }
 
 bool HasDirectEITable(SectionType type) {
-    return type == SectionType::Elastic ||
-           type == SectionType::ElasticWithMomentCapacity ||
+    return type == SectionType::Elastic || type == SectionType::ElasticWithMomentCapacity ||
            type == SectionType::UserDefinedNonlinearEI;
 }
 

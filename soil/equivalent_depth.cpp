@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "soil/soil_coefficients.h"
-#include "model/soil_state.h"
 #include "model/run.h"
+#include "model/soil_state.h"
+#include "soil/soil_coefficients.h"
 
 namespace drovi {
 namespace {
@@ -75,9 +75,9 @@ SandFactors sandFactors(const EquivalentDepthInput& in) {
     const double Ka = std::pow(std::tan(0.7853981633974483 - phi / 2.0), 2);
     const double Kp = std::pow(std::tan(beta), 2);
     const double C3 = Kp * Kp * (Kp + in.K0 * std::tan(phi)) - Ka;
-    const double C1 = std::tan(beta) *
-                      (std::tan(alpha) * Kp + (std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) * std::tan(phi) -
-                                               std::tan(alpha)) * in.K0);
+    const double C1 =
+        std::tan(beta) * (std::tan(alpha) * Kp +
+                          (std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) * std::tan(phi) - std::tan(alpha)) * in.K0);
     return {C1, C3, Kp - Ka, (C3 - (Kp - Ka)) * in.b / C1};
 }
 

@@ -3,7 +3,6 @@
 // resistance F that the layers above it carry in total.
 #pragma once
 
-
 namespace drovi {
 
 struct Run;

@@ -5,8 +5,8 @@
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "model/pile_properties.h"
-#include "model/soil_state.h"
 #include "model/run.h"
+#include "model/soil_state.h"
 
 namespace drovi {
 
@@ -65,8 +65,7 @@ bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, 
         return false;
     }
     const auto& m = *run.model;
-    if (m.soilMovementCount > 0)
-        run.nodes.W[g] = run.nodes.ysm[g] * Es + distributedLoadAverage(m, s, run.nodes.h);
+    if (m.soilMovementCount > 0) run.nodes.W[g] = run.nodes.ysm[g] * Es + distributedLoadAverage(m, s, run.nodes.h);
     return true;
 }
 

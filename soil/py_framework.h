@@ -64,7 +64,7 @@ private:
     double scratch_ = 0.0;
     double& total_;
     double h_;
-    bool applies_;       // layer 1 with the ground surface above the pile head
+    bool applies_;  // layer 1 with the ground surface above the pile head
     double thickness_;
 };
 
@@ -81,8 +81,8 @@ void WriteCurveHeading(Run& run);
 // One point: report cells of (y, p) and plot Line 8 with the point number
 // in `numberWidth` columns (0: as few as needed) after `skip` blanks.
 // A `marker` follows the p value on the report line.
-void WriteCurvePoint(Run& run, int i, double y, double p, std::string_view closing, int skip = 50,
-                     int numberWidth = 2, std::string_view marker = "");
+void WriteCurvePoint(Run& run, int i, double y, double p, std::string_view closing, int skip = 50, int numberWidth = 2,
+                     std::string_view marker = "");
 
 // The layer's initial modulus k at vertical depth x: kTop, or linear from
 // kTop to kBottom. A negative value when kTop is not positive: the layer

@@ -6,7 +6,6 @@
 #include "base/edit_format.h"
 #include "base/messages.h"
 #include "model/run.h"
-#include "soil/soil_models.h"
 
 namespace drovi {
 namespace {
@@ -20,14 +19,16 @@ void inputError5(Run& run, double x) {
     const auto& m = *run.model;
     const int n = strengthCount(m);
     const double last = n >= 1 ? m.strengthPoints[n].strengthDepth : 0.0;
-    WriteMessage(run, MessageTo::ReportThenLog, {"**** Input Data Error No. 5 ****", "", "An error was detected that is related to an incompatibility",
-            "between the input data defining pile embedment depth and soil ", "shear strength values versus depth.",
-            "", "Problem:  The value for a pile station depth is " + edit::ES(x, 12, 4),
-            "This depth is below the deepest extent of the input curve for",
-            "soil shear strength versus depth at " + edit::F(last, 10, 3), "",
-            "Solution:  Please revise the input data by either extending ",
-            "the maximum depth for soil shear strength or shorten the ",
-            "pile to be wholly within the defined soil layers.", ""});
+    WriteMessage(
+        run, MessageTo::ReportThenLog,
+        {"**** Input Data Error No. 5 ****", "", "An error was detected that is related to an incompatibility",
+         "between the input data defining pile embedment depth and soil ", "shear strength values versus depth.", "",
+         "Problem:  The value for a pile station depth is " + edit::ES(x, 12, 4),
+         "This depth is below the deepest extent of the input curve for",
+         "soil shear strength versus depth at " + edit::F(last, 10, 3), "",
+         "Solution:  Please revise the input data by either extending ",
+         "the maximum depth for soil shear strength or shorten the ",
+         "pile to be wholly within the defined soil layers.", ""});
     run.terminate(ErrorCode::Input(5));
 }
 
@@ -41,6 +42,36 @@ std::string freeFormat(double v) {
 }
 
 }  // namespace
+
+InterfaceClass ClassifyForInterface(SoilModel model, double strength) {
+    using C = InterfaceClass;
+    switch (model) {
+        case SoilModel::SoftClay:
+        case SoilModel::StiffClayWithFreeWater:
+        case SoilModel::StiffClayWithoutFreeWater:
+        case SoilModel::StiffClayWithoutFreeWaterK:
+            return C::Cohesive;
+        case SoilModel::Sand:
+        case SoilModel::ApiSand:
+        case SoilModel::LiquefiedSand:
+            return C::Cohesionless;
+        case SoilModel::WeakRock:
+        case SoilModel::VuggyLimestone:
+            return C::Rock;
+        case SoilModel::CementedSilt:
+            return strength > 0.0 ? C::Cohesive : C::Cohesionless;
+        case SoilModel::UserPy:
+            return C::UserInput;
+        case SoilModel::ElasticSubgrade:
+            return C::Elastic;
+        case SoilModel::Piedmont:
+        case SoilModel::Loess:
+        case SoilModel::FrozenSoil:
+        case SoilModel::MassiveRock:
+            return C::None;
+    }
+    return C::None;
+}
 
 bool AtInteriorStrengthPoint(const AnalysisModel& m, double x) {
     const int n = strengthCount(m);
@@ -102,7 +133,8 @@ void interfaceNotFound(Run& run, double x, int tried) {
          {std::string(), std::string(), std::string("Internal error in function C (undrained shear strength)"),
           std::string("The layer interface cannot be located"), std::string("Please contact Maricol for support"),
           std::string(), "Elevation             = " + freeFormat(x), std::string("b_AtInterface         =  T"),
-          std::string("b_InMiddle            =  F"), std::string("b_AtTip               =  ") + boolText(x == m.pileLength),
+          std::string("b_InMiddle            =  F"),
+          std::string("b_AtTip               =  ") + boolText(x == m.pileLength),
           std::string("b_AtNode              =  T"), "Layer index above     = " + edit::I(tried + 1, 12),
           "Layer index below     = " + edit::I(tried + 2, 12),
           "DABS(X-XLayerBottom(KTOP))    = " + freeFormat(std::fabs(x - m.layers[tried + 1].bottomDepth)),
@@ -240,13 +272,14 @@ double e50AtDepth(const Run& run, double x) {
 double frictionAngleAtDepth(Run& run, double x) {
     double v = 0.0;
     if (valueAt(*run.model, x, &StrengthPoint::frictionAngle, v)) return v;
-    WriteMessage(run, MessageTo::ReportThenLog, {"**** Input Data Error No. 4 ****", "", "An error was detected that is related to an incompatibility",
-            "between the input data defining the embedment of the pile and",
-            "the maximum depth of the soil shear strength data.", "",
-            "Problem:  The value for a pile station depth is " + edit::ES(x, 12, 4),
-            "This depth is below the deepest extent of the input data for", "soil friction angle versus depth.", "",
-            "Solution:  Please revise the input data by either extending ",
-            "the maximum depth for soil friction angle or shorten the ", "pile to correct this problem.", ""});
+    WriteMessage(run, MessageTo::ReportThenLog,
+                 {"**** Input Data Error No. 4 ****", "", "An error was detected that is related to an incompatibility",
+                  "between the input data defining the embedment of the pile and",
+                  "the maximum depth of the soil shear strength data.", "",
+                  "Problem:  The value for a pile station depth is " + edit::ES(x, 12, 4),
+                  "This depth is below the deepest extent of the input data for", "soil friction angle versus depth.",
+                  "", "Solution:  Please revise the input data by either extending ",
+                  "the maximum depth for soil friction angle or shorten the ", "pile to correct this problem.", ""});
     run.terminate(ErrorCode::Input(4));
     return 0.0;
 }
@@ -280,18 +313,21 @@ double averageStrength(Run& run, double x) {
     if (zx < 1e-6) return fn_c(run, x);
     const int n = strengthCount(m);
     if (n < 1 || x > m.strengthPoints[n].strengthDepth) {
-        WriteMessage(run, MessageTo::LogThenReport, {"**** Input Data Error No. 3 ****", "", "An error was detected that is related to an incompatibility",
-                "between the input data defining the embedment of the pile and",
-                "the maximum depth of the soil shear strength data.", "",
-                "The value for a pile station depth is " + edit::ES(x, 12, 4),
-                "This depth is below the deepest extent of the input data for", "soil shear strength versus depth.", "",
-                "Solution:", "Please revise the input data by either extending the maximum",
-                "depth for soil shear strength or shorten the pile to correct", "this problem.", ""});
+        WriteMessage(
+            run, MessageTo::LogThenReport,
+            {"**** Input Data Error No. 3 ****", "", "An error was detected that is related to an incompatibility",
+             "between the input data defining the embedment of the pile and",
+             "the maximum depth of the soil shear strength data.", "",
+             "The value for a pile station depth is " + edit::ES(x, 12, 4),
+             "This depth is below the deepest extent of the input data for", "soil shear strength versus depth.", "",
+             "Solution:", "Please revise the input data by either extending the maximum",
+             "depth for soil shear strength or shorten the pile to correct", "this problem.", ""});
         run.terminate(ErrorCode::Input(3));
         return 0.0;
     }
     const auto& p = m.strengthPoints;
-    return listAverage(x, zx, n, [&](int k) { return p[k].strengthDepth; }, [&](int k) { return p[k].cohesion; });
+    return listAverage(
+        x, zx, n, [&](int k) { return p[k].strengthDepth; }, [&](int k) { return p[k].cohesion; });
 }
 
 double averageUnitWeight(Run& run, double x) {
@@ -306,18 +342,20 @@ double averageUnitWeight(Run& run, double x) {
         return n >= 1 ? p[n].unitWeight : 0.0;
     }
     if (n < 1 || x > p[n].profileDepth) {
-        WriteMessage(run, MessageTo::LogThenReport, {"**** Input Data Error No. 15 ****", "",
-                "An error was detected related to an incompatibility between ",
-                "the data defining pile embedment depth and effective unit ", "weights versus depth.", "",
-                "The value for a pile station depth is " + edit::ES(x, 12, 4),
-                "This depth is below the deepest extent of the input curve for", "effective unit weight versus depth.",
-                "", "Solution:", "Please revise the input data by either extending the maximum",
-                "depth for effective unit weight or shorten the length of pile",
-                "to be within the range of defined soil properties.", ""});
+        WriteMessage(
+            run, MessageTo::LogThenReport,
+            {"**** Input Data Error No. 15 ****", "", "An error was detected related to an incompatibility between ",
+             "the data defining pile embedment depth and effective unit ", "weights versus depth.", "",
+             "The value for a pile station depth is " + edit::ES(x, 12, 4),
+             "This depth is below the deepest extent of the input curve for", "effective unit weight versus depth.", "",
+             "Solution:", "Please revise the input data by either extending the maximum",
+             "depth for effective unit weight or shorten the length of pile",
+             "to be within the range of defined soil properties.", ""});
         run.terminate(ErrorCode::Input(15));
         return 0.0;
     }
-    return listAverage(x, zx, n, [&](int k) { return p[k].profileDepth; }, [&](int k) { return p[k].unitWeight; });
+    return listAverage(
+        x, zx, n, [&](int k) { return p[k].profileDepth; }, [&](int k) { return p[k].unitWeight; });
 }
 
 namespace {

@@ -30,6 +30,14 @@ double averageUnitWeight(Run& run, double x);
 double pMultiplierAt(const AnalysisModel& model, double s);
 double yMultiplierAt(const AnalysisModel& model, double s);
 
+// How a model's strength combines with its neighbour's on a layer interface.
+enum class InterfaceClass { None = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, UserInput = 4, Elastic = 5 };
+
+// The class of a layer's model at an interface, where its strength on its
+// side of the interface is `strength` (cemented silt is cohesive when it
+// has one, cohesionless when not).
+InterfaceClass ClassifyForInterface(SoilModel model, double strength);
+
 // A column of the strength list interpolated at x between the top (point
 // 2L-1) and the bottom (point 2L) of layer L.
 double LayerInterpolation(const AnalysisModel& model, int layer, double StrengthPoint::*column, double x);

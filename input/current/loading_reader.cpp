@@ -39,8 +39,8 @@ void ReadLoading(RecordReader& in) {
             return;
         if (type < 1 || type > 5) {
             fail(run, 95,
-                 {"", "INPUT ERROR - Unrecognized pile-head loading type " + edit::I0(type) +
-                          " for load case " + edit::I0(c) + " (the types are 1 to 5)"});
+                 {"", "INPUT ERROR - Unrecognized pile-head loading type " + edit::I0(type) + " for load case " +
+                          edit::I0(c) + " (the types are 1 to 5)"});
             return;
         }
         load.type = static_cast<PileHeadType>(type);
@@ -107,10 +107,11 @@ void ReadLrfdLoads(RecordReader& in) {
                         ValueItem::Int(load.distributedPointCount, "number of distributed load points")}))
             return;
         if (number != i) {
-            fail(run, 97,
-                 {"", "", "***** Input Data Error No. 97 *****", "", "Input appears to be out-of-order for LRFD loading",
-                  "Input load number is " + edit::I0(number) + " and the expected load number is " + edit::I0(i), "",
-                  ""});
+            fail(
+                run, 97,
+                {"", "", "***** Input Data Error No. 97 *****", "", "Input appears to be out-of-order for LRFD loading",
+                 "Input load number is " + edit::I0(number) + " and the expected load number is " + edit::I0(i), "",
+                 ""});
             return;
         }
         if (load.type < 1 || load.type > kLrfdLoadTypes) {
@@ -205,7 +206,8 @@ void ReadGroupEffectFactors(RecordReader& in) {
     for (int k = 1; k <= m.pyModifierCount; ++k) {
         PyModifier& p = m.pyModifiers[k];
         if (!in.values({ValueItem::Skip("point number"), ValueItem::Real(p.depth, "depth of the p-y modifiers"),
-                        ValueItem::Real(p.pMultiplier, "p-multiplier"), ValueItem::Real(p.yMultiplier, "y-multiplier")}))
+                        ValueItem::Real(p.pMultiplier, "p-multiplier"),
+                        ValueItem::Real(p.yMultiplier, "y-multiplier")}))
             return;
     }
 }
@@ -213,8 +215,8 @@ void ReadGroupEffectFactors(RecordReader& in) {
 void ReadTipShear(RecordReader& in) {
     auto& m = *in.run().model;
     if (!ReadCount(in, m.tipShearPointCount, "tip shear points", 0, kMaxTipShearPoints)) return;
-    ReadNumberedPoints(in, m.tipShearCurve, m.tipShearPointCount, &TipShearPoint::displacement,
-                       "tip displacement", &TipShearPoint::shear, "tip shear force");
+    ReadNumberedPoints(in, m.tipShearCurve, m.tipShearPointCount, &TipShearPoint::displacement, "tip displacement",
+                       &TipShearPoint::shear, "tip shear force");
 }
 
 void ReadPileBatterAndSlope(RecordReader& in) {
@@ -233,7 +235,8 @@ void ReadPrintedPyDepths(RecordReader& in) {
     if (!m.options.printPYCurves) return;  // only the heading is consumed
     if (!ReadCount(in, m.pyOutputDepthCount, "depths of printed p-y curves", 0, kMaxPyOutputDepths)) return;
     for (int k = 1; k <= m.pyOutputDepthCount; ++k)
-        if (!in.values({ValueItem::Skip("depth number"), ValueItem::Real(m.pyOutputDepths[k], "depth of the p-y curve")}))
+        if (!in.values(
+                {ValueItem::Skip("depth number"), ValueItem::Real(m.pyOutputDepths[k], "depth of the p-y curve")}))
             return;
 }
 
@@ -244,7 +247,8 @@ void BuildAxialThrustList(AnalysisModel& m) {
     const int n = std::clamp(m.loadCount, 0, kMaxAxialThrusts);
     double sorted[kMaxAxialThrusts];
     for (int c = 1; c <= n; ++c)
-        sorted[c - 1] = o.unitSystem == UnitSystem::USCS ? m.loads[c].axialThrust / kPoundsPerKip : m.loads[c].axialThrust;
+        sorted[c - 1] =
+            o.unitSystem == UnitSystem::USCS ? m.loads[c].axialThrust / kPoundsPerKip : m.loads[c].axialThrust;
     std::sort(sorted, sorted + n);
     int kept = 0;
     for (int c = 0; c < n; ++c)

@@ -23,8 +23,7 @@ constexpr int kMaxIncrements = 500;
 
 // A YES/NO keyword record "<keyword> YES" or "<keyword> NO". On anything
 // else the message lines go to the report and the run ends with error 95.
-bool readSwitch(RecordReader& in, std::string_view keyword, bool& value,
-                std::initializer_list<std::string> message) {
+bool readSwitch(RecordReader& in, std::string_view keyword, bool& value, std::initializer_list<std::string> message) {
     std::string line;
     if (!in.text(line, ("the option " + std::string(keyword)).c_str())) return false;
     const std::string_view key = TrimRight(line);
@@ -91,33 +90,37 @@ bool readLoadingType(RecordReader& in) {
 
 bool readIterations(RecordReader& in) {
     auto& o = in.run().model->options;
-    if (!in.values({ValueItem::Skip(), ValueItem::Int(o.maxIterations, "maximum number of iterations")}))
-        return false;
+    if (!in.values({ValueItem::Skip(), ValueItem::Int(o.maxIterations, "maximum number of iterations")})) return false;
     if (o.maxIterations >= kMinIterations && o.maxIterations <= kMaxIterationsLimit) return true;
     const std::string n = edit::I0(o.maxIterations);
-    const std::string problem = o.maxIterations < kMinIterations
-                                    ? "Problem: Input value for iterations limit = " + n +
-                                          " and is less than 30 iteractions"
-                                    : "Problem: Input value for iterations limit = " + n +
-                                          " and is more than 1,000 iteractions";
-    WriteMessage(in.run(), MessageTo::Report, {"***** Input Data Error No. 95 *****", "", problem,
-                          "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
+    const std::string problem =
+        o.maxIterations < kMinIterations
+            ? "Problem: Input value for iterations limit = " + n + " and is less than 30 iteractions"
+            : "Problem: Input value for iterations limit = " + n + " and is more than 1,000 iteractions";
+    WriteMessage(in.run(), MessageTo::Report,
+                 {"***** Input Data Error No. 95 *****", "", problem,
+                  "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
     in.run().terminate(ErrorCode::Input(95));
     return false;
 }
 
 bool readTolerance(RecordReader& in) {
     auto& o = in.run().model->options;
-    if (!in.values({ValueItem::Skip(), ValueItem::Real(o.convergenceTolerance, "deflection tolerance for convergence")}))
+    if (!in.values(
+            {ValueItem::Skip(), ValueItem::Real(o.convergenceTolerance, "deflection tolerance for convergence")}))
         return false;
     const double tol = o.convergenceTolerance;
     int error = 0;
     if (o.unitSystem == UnitSystem::USCS) {
-        if (tol < kMinToleranceInches) error = 65;
-        else if (tol > kMaxToleranceInches) error = 66;
+        if (tol < kMinToleranceInches)
+            error = 65;
+        else if (tol > kMaxToleranceInches)
+            error = 66;
     } else if (o.unitSystem == UnitSystem::SI) {
-        if (tol < kMinToleranceMetres) error = 67;
-        else if (tol > kMaxToleranceMetres) error = 68;
+        if (tol < kMinToleranceMetres)
+            error = 67;
+        else if (tol > kMaxToleranceMetres)
+            error = 68;
     }
     if (error == 0) return true;
     static constexpr const char* kProblem[] = {
@@ -128,8 +131,9 @@ bool readTolerance(RecordReader& in) {
     };
     const char* recommendation = error <= 66 ? "The recommended value for convergence tolerance is 0.00001 inches."
                                              : "The recommended value for convergence tolerance is 2.54E-7 meters.";
-    WriteMessage(in.run(), MessageTo::LogThenReport, {"", "**** Input Data Error No. " + edit::I0(error) + " ****", "", kProblem[error - 65], recommendation,
-                ""});
+    WriteMessage(
+        in.run(), MessageTo::LogThenReport,
+        {"", "**** Input Data Error No. " + edit::I0(error) + " ****", "", kProblem[error - 65], recommendation, ""});
     in.run().terminate(ErrorCode::Input(error));
     return false;
 }
@@ -138,16 +142,19 @@ bool readIncrements(RecordReader& in) {
     auto& o = in.run().model->options;
     if (!in.values({ValueItem::Skip(), ValueItem::Int(o.pileIncrements, "number of pile increments")})) return false;
     if (o.pileIncrements < kMinIncrements) {
-        WriteMessage(in.run(), MessageTo::LogThenReport, {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.",
-                    "",
-                    "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
-                    "increments."});
+        WriteMessage(
+            in.run(), MessageTo::LogThenReport,
+            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+             "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
+             "increments."});
         in.run().terminate(ErrorCode::Input(55));
         return false;
     }
     if (o.pileIncrements > kMaxIncrements) {
-        WriteMessage(in.run(), MessageTo::LogThenReport, {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.",
-                    "", "Solution: Limit the number of pile increments to 500 or less."});
+        WriteMessage(
+            in.run(), MessageTo::LogThenReport,
+            {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "",
+             "Solution: Limit the number of pile increments to 500 or less."});
         in.run().terminate(ErrorCode::Input(56));
         return false;
     }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/edit_format.h"
-#include "section/geometry/bar_layouts.h"
 #include "input/current/current_format.h"
-#include "section/geometry/strand_table.h"
 #include "model/run.h"
+#include "section/geometry/bar_layouts.h"
+#include "section/geometry/strand_table.h"
 
 namespace drovi {
 namespace {
@@ -43,8 +43,14 @@ const std::vector<Dimension> kDimensions[] = {
     {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
     {kLength, kDiameter},
     {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength, kDiameter, kCasing, kYield, kModulus, {&PileSection::coreDiameter, true, "core diameter"},
-     {&PileSection::coreThickness, true, "core wall thickness"}, {&PileSection::coreYield, false, "core yield stress"},
+    {kLength,
+     kDiameter,
+     kCasing,
+     kYield,
+     kModulus,
+     {&PileSection::coreDiameter, true, "core diameter"},
+     {&PileSection::coreThickness, true, "core wall thickness"},
+     {&PileSection::coreYield, false, "core yield stress"},
      {&PileSection::coreModulus, false, "core elastic modulus"}},
     {kLength, kDiameter, kCasing, kYield, kModulus},
     {kLength, kDiameter},
@@ -66,7 +72,11 @@ bool isPrestressedType(int t) { return t >= 5 && t <= 10; }
 class SectionReader {
 public:
     SectionReader(RecordReader& in, int number)
-        : in_(in), run_(in.run()), m_(*run_.model), s_(m_.sections[number]), i_(number),
+        : in_(in),
+          run_(in.run()),
+          m_(*run_.model),
+          s_(m_.sections[number]),
+          i_(number),
           si_(m_.options.unitSystem == UnitSystem::SI) {}
 
     bool read();
@@ -104,9 +114,9 @@ bool SectionReader::read() {
     int number = 0;
     if (!integer(number, "section number")) return false;
     if (number != i_)
-        return fail95({"SECTION DATA OUT-OF-ORDER", "",
-                       "Expecting section number " + edit::I0(i_) + ", but section number " + edit::I0(number) +
-                           " was found"});
+        return fail95(
+            {"SECTION DATA OUT-OF-ORDER", "",
+             "Expecting section number " + edit::I0(i_) + ", but section number " + edit::I0(number) + " was found"});
     int type = 0;
     if (!integer(type, "section type")) return false;
     // A section read again starts from nothing.
@@ -115,16 +125,16 @@ bool SectionReader::read() {
     s_.coreFilled = type == 3;
     if (type == -3) type = 3;
     if (type < 0 || type > 14)
-        return fail95({"", "INPUT ERROR - Unrecognized section type " + edit::I0(type) + " for section number " +
-                               edit::I0(i_)});
+        return fail95(
+            {"", "INPUT ERROR - Unrecognized section type " + edit::I0(type) + " for section number " + edit::I0(i_)});
     const SectionType kind = static_cast<SectionType>(type);
     if (kind == SectionType::Micropile) {
-        WriteMessage(run_, MessageTo::LogThenReport, {"", "**** Input Data Error No. 36 ****", "",
-                    "Problem:  Section " + edit::I0(i_) +
-                        " is a micropile (section type 14), which this version cannot analyse.",
-                    "Solution: Describe the micropile as an elastic section or as a section with user-defined",
-                    "          nonlinear bending stiffness.",
-                    ""});
+        WriteMessage(run_, MessageTo::LogThenReport,
+                     {"", "**** Input Data Error No. 36 ****", "",
+                      "Problem:  Section " + edit::I0(i_) +
+                          " is a micropile (section type 14), which this version cannot analyse.",
+                      "Solution: Describe the micropile as an elastic section or as a section with user-defined",
+                      "          nonlinear bending stiffness.", ""});
         run_.terminate(ErrorCode::Input(kErrorMicropile));
         return false;
     }
@@ -186,9 +196,9 @@ bool SectionReader::readConcrete() {
                          ValueItem::Real(c.curveStress[k], "concrete stress")}))
             return false;
         if (line != k)
-            return fail95({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
-                           "", "Expecting line no. " + edit::I0(k) + " but line no. " + edit::I0(line) + " was read",
-                           "", ""});
+            return fail95({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+                           "Expecting line no. " + edit::I0(k) + " but line no. " + edit::I0(line) + " was read", "",
+                           ""});
     }
     return true;
 }
@@ -219,9 +229,9 @@ bool SectionReader::readRebarCircle() {
     auto& r = s_.rebar;
     r.inCircle = true;
     if (!(real(r.yieldStress, "rebar yield stress") && real(r.elasticModulus, "rebar elastic modulus") &&
-          integer(r.positionCount, "number of bar positions") && integer(r.barsPerBundle, "number of bars per bundle") &&
-          real(r.barDiameterInput, "bar diameter") && real(r.barAreaInput, "bar area") &&
-          real(r.cover, "concrete cover") && real(r.unusedLength, "length")))
+          integer(r.positionCount, "number of bar positions") &&
+          integer(r.barsPerBundle, "number of bars per bundle") && real(r.barDiameterInput, "bar diameter") &&
+          real(r.barAreaInput, "bar area") && real(r.cover, "concrete cover") && real(r.unusedLength, "length")))
         return false;
     if (si_) {
         r.barDiameterInput /= kMillimetresPerMetre;
@@ -268,8 +278,9 @@ bool SectionReader::applyStrandTable(int k, int grade, int size) {
     const StrandGrade* g = FindStrandGrade(grade);
     const StrandSize* z = FindStrandSize(grade, size);
     if (!g || !z)
-        return fail95({"", "INPUT ERROR - Strand grade " + edit::I0(grade) + " has no size code " + edit::I0(size) +
-                               " (strand no. " + edit::I0(k) + " of section " + edit::I0(i_) + ")",
+        return fail95({"",
+                       "INPUT ERROR - Strand grade " + edit::I0(grade) + " has no size code " + edit::I0(size) +
+                           " (strand no. " + edit::I0(k) + " of section " + edit::I0(i_) + ")",
                        ""});
     st.ultimateStrength = grade == 5 ? z->ultimateStrength : g->ultimateStrength;
     st.strandModulus = m_.options.unitSystem == UnitSystem::USCS ? g->modulusUscs : g->modulusOther;
@@ -308,9 +319,9 @@ bool SectionReader::readStrands() {
             st.pattern == 0 ? LayoutCircle(s_, s_.diameter, st.cover, st.firstStrandDiameter, s_.barCount, 1)
                             : LayoutSquare(s_, s_.diameter, st.cover, st.firstStrandDiameter, s_.barCount, st.pattern);
         if (!placed)
-            return layoutFailed(edit::I0(s_.barCount) + " strands of diameter " + edit::Decimal(st.firstStrandDiameter, 4) +
-                                " with cover " + edit::Decimal(st.cover, 4) + " in a pile of width " +
-                                edit::Decimal(s_.diameter, 4));
+            return layoutFailed(edit::I0(s_.barCount) + " strands of diameter " +
+                                edit::Decimal(st.firstStrandDiameter, 4) + " with cover " + edit::Decimal(st.cover, 4) +
+                                " in a pile of width " + edit::Decimal(s_.diameter, 4));
         return true;
     }
     if (how == "Manually-positioned strands") {
@@ -324,7 +335,8 @@ bool SectionReader::readStrands() {
             int number = 0;
             int size = 0;
             if (!in_.values({ValueItem::Int(number, "strand number"), ValueItem::Int(st.grade, "strand grade"),
-                             ValueItem::Int(size, "strand size code"), ValueItem::Real(s_.barX[k], "strand x coordinate"),
+                             ValueItem::Int(size, "strand size code"),
+                             ValueItem::Real(s_.barX[k], "strand x coordinate"),
                              ValueItem::Real(s_.barY[k], "strand y coordinate")}))
                 return false;
             if (number != k) return fail95({"INPUT ERROR - Input out-of-order for strand no."});
@@ -347,8 +359,7 @@ bool SectionReader::readElastic(bool withMomentCapacity) {
         return fail95({"", "INPUT ERROR - Unrecognized elastic section shape " + edit::I0(shape) +
                                " for section number " + edit::I0(i_)});
     e.shape = static_cast<ElasticShape>(shape);
-    const bool hPile = e.shape == ElasticShape::StrongHPile ||
-                       e.shape == ElasticShape::WeakHPile;
+    const bool hPile = e.shape == ElasticShape::StrongHPile || e.shape == ElasticShape::WeakHPile;
     std::vector<std::pair<double*, const char*>> fields = {{&e.elasticModulus, "elastic modulus"}};
     if (withMomentCapacity) {
         fields.push_back({&e.topPlasticMoment, "plastic moment capacity at the top"});
@@ -373,8 +384,7 @@ bool SectionReader::readElastic(bool withMomentCapacity) {
                                      {&e.bottomArea, "area at the bottom"},
                                      {&e.topInertia, "moment of inertia at the top"},
                                      {&e.bottomInertia, "moment of inertia at the bottom"}});
-        if (e.shape == ElasticShape::EmbeddedCircularPole)
-            fields.push_back({&s_.diameter, "drilled hole diameter"});
+        if (e.shape == ElasticShape::EmbeddedCircularPole) fields.push_back({&s_.diameter, "drilled hole diameter"});
     }
     for (auto& [field, what] : fields)
         if (!real(*field, what)) return false;
@@ -412,10 +422,11 @@ bool SectionReader::readUserEI() {
 }
 
 bool SectionReader::layoutFailed(const std::string& what) {
-    WriteMessage(run_, MessageTo::LogThenReport, {"", "**** Input Data Error No. 37 ****", "",
-                "Problem:  The bars or strands of section " + edit::I0(i_) + " cannot be placed:",
-                "          " + what + ".",
-                "Solution: Check the section dimensions, the cover, the bar size and the number of bars.", ""});
+    WriteMessage(
+        run_, MessageTo::LogThenReport,
+        {"", "**** Input Data Error No. 37 ****", "",
+         "Problem:  The bars or strands of section " + edit::I0(i_) + " cannot be placed:", "          " + what + ".",
+         "Solution: Check the section dimensions, the cover, the bar size and the number of bars.", ""});
     run_.terminate(ErrorCode::Input(kErrorBarLayout));
     return false;
 }
@@ -434,8 +445,7 @@ void SectionReader::buildProfile() {
     const auto& e = s_.elastic;
     if (type == SectionType::RectangularConcrete) {
         p1.width = p2.width = s_.width;
-    } else if (type == SectionType::Elastic ||
-               type == SectionType::ElasticWithMomentCapacity) {
+    } else if (type == SectionType::Elastic || type == SectionType::ElasticWithMomentCapacity) {
         switch (e.shape) {
             case ElasticShape::StrongHPile:
                 p1.width = p2.width = e.topWidth;
@@ -450,8 +460,7 @@ void SectionReader::buildProfile() {
                 p1.width = e.topWidth;
                 p2.width = e.bottomWidth;
         }
-        const bool hPile = e.shape == ElasticShape::StrongHPile ||
-                           e.shape == ElasticShape::WeakHPile;
+        const bool hPile = e.shape == ElasticShape::StrongHPile || e.shape == ElasticShape::WeakHPile;
         p1.modulus = p2.modulus = e.elasticModulus;
         p1.inertia = e.topInertia;
         p2.inertia = hPile ? e.topInertia : e.bottomInertia;
@@ -467,8 +476,7 @@ void SectionReader::buildProfile() {
         p1.area = p2.area = kPi / 4.0 * (D * D - inner * inner);
         p1.modulus = p2.modulus = s_.steelModulus;
     }
-    if (type == SectionType::RectangularConcrete ||
-        type == SectionType::ElasticWithMomentCapacity) {
+    if (type == SectionType::RectangularConcrete || type == SectionType::ElasticWithMomentCapacity) {
         s_.topDepth = top;
         s_.bottomDepth = bottom;
     }

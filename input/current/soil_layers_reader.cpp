@@ -36,8 +36,8 @@ bool readPointProperties(RecordReader& in, SoilLayer& layer, UnitWeightPoint& w,
                               V::Real(p.cohesion, "uniaxial compressive strength"),
                               V::Real(k, "initial rock mass modulus"), V::Real(p.rqd, "RQD"), V::Real(p.e50, "krm")});
         case SoilModel::VuggyLimestone:
-            return in.values({V::Real(w.unitWeight, "effective unit weight"),
-                              V::Real(p.cohesion, "uniaxial compressive strength")});
+            return in.values(
+                {V::Real(w.unitWeight, "effective unit weight"), V::Real(p.cohesion, "uniaxial compressive strength")});
         case SoilModel::Piedmont:
             return in.values({V::Real(w.unitWeight, "effective unit weight"), V::Int(p.fieldTest, "field test code"),
                               V::Real(p.blowCountN60, "SPT blow count N60"),
@@ -49,8 +49,8 @@ bool readPointProperties(RecordReader& in, SoilLayer& layer, UnitWeightPoint& w,
                               V::Real(p.frictionAngle, "friction angle"), V::Real(k, kWhat),
                               V::Real(p.e50, "strain factor E50")});
         case SoilModel::Loess:
-            return in.values({V::Real(w.unitWeight, "effective unit weight"),
-                              V::Real(p.coneTipResistance, "cone tip resistance")});
+            return in.values(
+                {V::Real(w.unitWeight, "effective unit weight"), V::Real(p.coneTipResistance, "cone tip resistance")});
         case SoilModel::ElasticSubgrade:
             return in.values({V::Real(w.unitWeight, "effective unit weight"),
                               V::Real(p.subgradeModulus, "elastic subgrade modulus")});
@@ -88,15 +88,17 @@ void ReadSoilLayers(RecordReader& in) {
     for (int b = 1; b <= n; ++b) {
         SoilLayer layer;
         int code = 0;
-        if (!in.values({ValueItem::Int(code, "soil model code"), ValueItem::Real(layer.topDepth, "depth of the top of the layer"),
+        if (!in.values({ValueItem::Int(code, "soil model code"),
+                        ValueItem::Real(layer.topDepth, "depth of the top of the layer"),
                         ValueItem::Real(layer.bottomDepth, "depth of the bottom of the layer")}))
             return;
         if (code < 1 || code > 16) {
-            WriteMessage(run, MessageTo::LogThenReport, {"", "**** Input Data Error No. 35 ****", "",
-                        "Problem:  Soil layer " + edit::I0(b) + " on line " + edit::I0(in.lineNumber()) +
-                            " has the soil model code " + edit::I0(code) + ".",
-                        "          The soil model codes are 1 to 16.",
-                        "Solution: Select one of the soil models for this layer.", ""});
+            WriteMessage(run, MessageTo::LogThenReport,
+                         {"", "**** Input Data Error No. 35 ****", "",
+                          "Problem:  Soil layer " + edit::I0(b) + " on line " + edit::I0(in.lineNumber()) +
+                              " has the soil model code " + edit::I0(code) + ".",
+                          "          The soil model codes are 1 to 16.",
+                          "Solution: Select one of the soil models for this layer.", ""});
             run.terminate(ErrorCode::Input(kErrorSoilModelCode));
             return;
         }

@@ -11,8 +11,7 @@ namespace drovi {
 // on radius R - d*sqrt(3)/2. False when the geometry cannot hold the bars
 // (D <= 0, D < d, c <= 0, n outside 1..300, m outside 1..3, n*m > 300, or no
 // room for the circle).
-bool LayoutCircle(PileSection& section, double outside, double cover, double barDiameter, int positions,
-                  int bundle);
+bool LayoutCircle(PileSection& section, double outside, double cover, double barDiameter, int positions, int bundle);
 
 // Strands on the perimeter of a square of half-side a = (W - d)/2 - c,
 // pattern 1 or 2; an odd last strand sits at the centre. False when the

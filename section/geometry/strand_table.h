@@ -15,8 +15,8 @@ struct StrandGrade {
 };
 
 struct StrandSize {
-    double diameter;  // in
-    double area;      // in^2
+    double diameter;          // in
+    double area;              // in^2
     double ultimateStrength;  // deformed bars (grade 5) only, else 0
 };
 

@@ -23,21 +23,22 @@ struct ApiSandNode : SandNode {
 };
 
 void inputError1(Run& run, int layer) {
-    WriteMessage(run, MessageTo::LogThenReport,
-                 {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.",
-                  "curve using the API sand criteria for layer " + edit::I0(layer) + ".", "",
-                  "Problem:  Zero was input for the friction angle for sand.", "",
-                  "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
+    WriteMessage(
+        run, MessageTo::LogThenReport,
+        {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.",
+         "curve using the API sand criteria for layer " + edit::I0(layer) + ".", "",
+         "Problem:  Zero was input for the friction angle for sand.", "",
+         "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
     run.terminate(ErrorCode::Input(1));
 }
 
 void inputError2(Run& run, int layer) {
-    WriteMessage(run, MessageTo::LogThenReport,
-                 {"**** Input Data Error No. 2 ****", "", "An error was detected in the input data when computing a p-y.",
-                  "curve using the API criteria for sand for layer " + edit::I0(layer) + ".", "",
-                  "Problem:  The angle of the ground slope can not be greater ",
-                  "than the internal friction angle of the sand.", "",
-                  "Solution:  Set the value for slope angle to be less than ", "the angle of friction."});
+    WriteMessage(
+        run, MessageTo::LogThenReport,
+        {"**** Input Data Error No. 2 ****", "", "An error was detected in the input data when computing a p-y.",
+         "curve using the API criteria for sand for layer " + edit::I0(layer) + ".", "",
+         "Problem:  The angle of the ground slope can not be greater ", "than the internal friction angle of the sand.",
+         "", "Solution:  Set the value for slope angle to be less than ", "the angle of friction."});
     run.terminate(ErrorCode::Input(2));
 }
 

@@ -5,8 +5,8 @@
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "model/pile_properties.h"
-#include "soil/soil_lookups.h"
 #include "model/run.h"
+#include "soil/soil_lookups.h"
 
 namespace drovi {
 namespace {

@@ -27,32 +27,33 @@ struct ReeseSandNode : SandNode {
 };
 
 void inputError8(Run& run) {
-    for (const char* l : {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
-                          "Problem:  Zero was input for the friction angle for a sand when computing ",
-                          "          a p-y curve using the Reese et al. criteria.", "",
-                          "Solution: Check values of soil strength values and revise the input data.", ""})
+    for (const char* l :
+         {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
+          "Problem:  Zero was input for the friction angle for a sand when computing ",
+          "          a p-y curve using the Reese et al. criteria.", "",
+          "Solution: Check values of soil strength values and revise the input data.", ""})
         run.log.line(l);
     run.terminate(ErrorCode::Input(8));
 }
 
 void warnFrictionAngle(Run& run) {
-    for (const char* l : {"", "**** Warning ****", "",
-                          "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                          "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                          "The input data should be checked for correctness.", "",
-                          "The input value for friction angle was used in computations.", ""})
+    for (const char* l :
+         {"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
+          "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+          "The input data should be checked for correctness.", "",
+          "The input value for friction angle was used in computations.", ""})
         run.log.line(l);
     RecordWarning(run.warnings, kWarningReeseFrictionAngle);
 }
 
 void inputError9(Run& run, int layer) {
-    WriteMessage(run, MessageTo::LogThenReport,
-                 {"**** Input Data Error No. 9 ****", "",
-                  "An error was found in the input data when computing a p-y curve using ",
-                  "the Reese sand criteria for layer " + edit::I0(layer) + ".", "",
-                  "Problem:  The angle of the ground slope can not be greater than the ",
-                  "internal friction angle of the sand.", "",
-                  "Solution:  Set the value for slope angle to be less than the angle of friction."});
+    WriteMessage(
+        run, MessageTo::LogThenReport,
+        {"**** Input Data Error No. 9 ****", "",
+         "An error was found in the input data when computing a p-y curve using ",
+         "the Reese sand criteria for layer " + edit::I0(layer) + ".", "",
+         "Problem:  The angle of the ground slope can not be greater than the ", "internal friction angle of the sand.",
+         "", "Solution:  Set the value for slope angle to be less than the angle of friction."});
     run.terminate(ErrorCode::Input(9));
 }
 

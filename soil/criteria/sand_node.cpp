@@ -19,8 +19,7 @@ void runtimeError13(Run& run) {
                   "compute default values of subgrade modulus in general units.               ", "",
                   "Solution:  You must select either US customary for SI units for the        ",
                   "units of computation to use a default value for subgrade subgrade modulus  ",
-                  "for the API sand criteria or enter an appropriate proper value by entering ",
-                  "a non-zero for k."});
+                  "for the API sand criteria or enter an appropriate proper value by entering ", "a non-zero for k."});
     run.terminate(ErrorCode::Runtime(13));
 }
 

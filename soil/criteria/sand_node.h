@@ -30,8 +30,7 @@ bool UnusualFrictionAngle(double phi);
 // k at x from the layer, or the default when the layer gives none (`k` 0
 // counts as none when `zeroIsNone`); false after runtime error 13 (general
 // units have no default).
-bool SandLayerKOrDefault(Run& run, int layer, double x, const SandNode& n, bool zeroIsNone, double& k,
-                         bool& isDefault);
+bool SandLayerKOrDefault(Run& run, int layer, double x, const SandNode& n, bool zeroIsNone, double& k, bool& isDefault);
 
 // The sloping-ground Ka, or false (with `steep`) when the slope is at least
 // as steep as the friction angle.

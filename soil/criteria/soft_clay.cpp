@@ -5,10 +5,10 @@
 
 #include "base/edit_format.h"
 #include "model/pile_properties.h"
+#include "model/run.h"
 #include "soil/criteria/soft_clay_curve.h"
 #include "soil/soil_coefficients.h"
 #include "soil/soil_lookups.h"
-#include "model/run.h"
 
 namespace drovi {
 namespace {
@@ -36,8 +36,9 @@ void inputError12(Run& run, const PyLayerCall& call, int g, double s, double x, 
         "",
     };
     auto where = [&](double depth) {
-        return "Layer no. = " + edit::I0(call.layer) + ", Node no. = " + edit::I0(g) + ", Top node in layer = " +
-               edit::I0(call.first) + ", Elevation = " + edit::F(depth, 10, 3) + ", c(x) = " + edit::F(c, 10, 3);
+        return "Layer no. = " + edit::I0(call.layer) + ", Node no. = " + edit::I0(g) +
+               ", Top node in layer = " + edit::I0(call.first) + ", Elevation = " + edit::F(depth, 10, 3) +
+               ", c(x) = " + edit::F(c, 10, 3);
     };
     for (const auto& l : head) run.log.line(l);
     run.log.line(where(s));
@@ -52,8 +53,8 @@ void headerLine(Run& run, const std::string& label, const std::string& value, co
     run.report.line(label + value + (unit.empty() ? "" : " " + unit));
 }
 
-void printHeader(Run& run, const PyLayerCall& call, double x, double z, double b, double c, double gamma,
-                 double eps50, const SoftClayCurve& k, double pm, double ym) {
+void printHeader(Run& run, const PyLayerCall& call, double x, double z, double b, double c, double gamma, double eps50,
+                 const SoftClayCurve& k, double pm, double ym) {
     const auto& m = *run.model;
     const double N = m.options.numberOfCycles;
     const std::string len = Trimmed(run.labels.length);
@@ -90,8 +91,8 @@ void printHeader(Run& run, const PyLayerCall& call, double x, double z, double b
 }
 
 // The 17 deflections of the printed curve, in units of y50.
-constexpr double kPrintedDeflections[17] = {0.0,  f(0.008f), 0.25, 0.5, 0.75, 1.0,  1.25, 1.5, 1.75,
-                                            2.0,  2.25,      2.5,  2.75, 3.0, 8.0,  15.0, 20.0};
+constexpr double kPrintedDeflections[17] = {0.0, f(0.008f), 0.25, 0.5,  0.75, 1.0, 1.25, 1.5, 1.75,
+                                            2.0, 2.25,      2.5,  2.75, 3.0,  8.0, 15.0, 20.0};
 
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ";
 constexpr const char* kLine8 = "): y, p, for soft clay";
@@ -156,8 +157,8 @@ bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
     }
     const bool cyclic = m.options.cyclic;
     SoftClayInput in{n.c, n.b, n.gamma, n.eps50, n.z, 0.0, 1.0, cyclic};
-    in.zeq = EquivalentDepthAt(run, call, g, x, n.z,
-                               EquivalentDepthInput{n.b, n.c, n.gamma, 0.0, 0.0, 0.4, n.z, cyclic});
+    in.zeq =
+        EquivalentDepthAt(run, call, g, x, n.z, EquivalentDepthInput{n.b, n.c, n.gamma, 0.0, 0.0, 0.4, n.z, cyclic});
     n.y = run.nodes.y[g];
     in.slopeFactor = ClaySlopeFactor(m.slopeMinusBatter, n.y, ZeroDeflection::NoReduction, kCos45Single);
     n.curve = MakeSoftClayCurve(in);

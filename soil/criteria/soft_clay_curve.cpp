@@ -10,11 +10,11 @@ namespace {
 
 constexpr double f(float v) { return static_cast<double>(v); }
 
-constexpr double kOneThird = f(1.0f / 3.0f);         // 0.33333334
-constexpr double kLinearLimit = f(0.00001f);         // 9.9999997e-6 y50
-constexpr double kEslimNumerator = 0.0107721724;     // 0.5 * 0.00001^(1/3)
-constexpr double kEslimDenominator = f(0.00003f);    // 0.000029999999
-constexpr double kCyclicPlateau = f(0.72112477f);    // 0.5 * 3^(1/3)
+constexpr double kOneThird = f(1.0f / 3.0f);       // 0.33333334
+constexpr double kLinearLimit = f(0.00001f);       // 9.9999997e-6 y50
+constexpr double kEslimNumerator = 0.0107721724;   // 0.5 * 0.00001^(1/3)
+constexpr double kEslimDenominator = f(0.00003f);  // 0.000029999999
+constexpr double kCyclicPlateau = f(0.72112477f);  // 0.5 * 3^(1/3)
 constexpr double kBearingLimit = 9.0;
 
 }  // namespace
@@ -33,9 +33,7 @@ double SoftClayCurve::p(double y) const {
     return S + (R - S) * (y - 3.0 * y50) / (12.0 * y50);
 }
 
-double SoftClayBearingFactor(const SoftClayInput& in) {
-    return 3.0 + in.gamma * in.z / in.c + kMatlockJ * in.z / in.b;
-}
+double SoftClayBearingFactor(const SoftClayInput& in) { return 3.0 + in.gamma * in.z / in.c + kMatlockJ * in.z / in.b; }
 
 double SoftClayTransitionDepth(const SoftClayInput& in) {
     return std::max(2.5 * in.b, 6.0 * in.b * in.c / (in.gamma * in.b + kMatlockJ * in.c));

@@ -37,8 +37,8 @@ struct SoftClayInput {
     double b = 0.0;      // pile width
     double gamma = 0.0;  // average effective unit weight above the depth
     double eps50 = 0.0;
-    double z = 0.0;      // depth below the ground surface
-    double zeq = 0.0;    // equivalent depth
+    double z = 0.0;    // depth below the ground surface
+    double zeq = 0.0;  // equivalent depth
     double slopeFactor = 1.0;
     bool cyclic = false;
 };

@@ -10,7 +10,7 @@
 #include "pile/load_case.h"
 #include "pile/solver.h"
 #include "section/section_driver.h"
-#include "soil/py_passes.h"
+#include "soil/passes/py_passes.h"
 #include "support/test_run.h"
 
 namespace {

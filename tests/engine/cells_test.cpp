@@ -43,9 +43,9 @@ TEST(RealCell, ChoosesNotationByMagnitude) {
         const char* expected;
     };
     const Case cases[] = {
-        {0.0, "      0.0000"},   {123456.0, "     123456."}, {12.5, "    12.50000"},
-        {0.0005, "   0.0005000"}, {2.0E-6, "  2.0000E-06"}, {3.2E9, "  3.2000E+09"},
-        {-5e-13, "      0.0000"},  // below 1E-12 counts as zero, without a sign
+        {0.0, "      0.0000"},    {123456.0, "     123456."}, {12.5, "    12.50000"},   {0.0005, "   0.0005000"},
+        {2.0E-6, "  2.0000E-06"}, {3.2E9, "  3.2000E+09"},    {-5e-13, "      0.0000"},  // below 1E-12 counts as zero,
+                                                                                         // without a sign
     };
     for (const auto& c : cases) EXPECT_EQ(RealCell(c.x, 12), c.expected) << c.x;
     EXPECT_EQ(RealCell(std::numeric_limits<double>::quiet_NaN(), 12), "  Not-a-Number");
@@ -56,7 +56,7 @@ TEST(CellWriters, WriteOneLine) {
     {
         OutputChannel report;
         ASSERT_TRUE(report.open(dir.file("r.txt")));
-        WriteIntCell(report, 7, 0);   // w outside 1..16 means 10
+        WriteIntCell(report, 7, 0);  // w outside 1..16 means 10
         WriteIntCell(report, -42, 4);
         WriteIntCell(report, 5, 17);
         WriteBlanks(report, 3);

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "report/report_head.h"
 #include "model/run.h"
+#include "report/report_head.h"
 #include "support/temp_dir.h"
 
 namespace drovi {
@@ -185,8 +185,7 @@ TEST(ReportHead, NamesFilesWithoutDirectoriesAndDatesTheRun) {
                                       "Name of runtime messeage file: pier3.msg\n\n";
     EXPECT_NE(head.find(expectedFiles), std::string::npos) << head;
     const std::string expectedDate = dashes + "\n" + std::string(27, ' ') + "Date and Time of Analysis\n" + dashes +
-                                     "\n\n" + std::string(15, ' ') +
-                                     "Date:  December 11, 2026     Time:   9:05:03\n";
+                                     "\n\n" + std::string(15, ' ') + "Date:  December 11, 2026     Time:   9:05:03\n";
     EXPECT_TRUE(head.size() >= expectedDate.size() &&
                 head.compare(head.size() - expectedDate.size(), expectedDate.size(), expectedDate) == 0)
         << head;

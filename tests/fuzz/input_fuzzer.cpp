@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/environment.h"
-#include "model/run.h"
 #include "base/input_file.h"
-#include "input/readers.h"
 #include "engine/run_driver.h"
+#include "input/readers.h"
+#include "model/run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const drovi::FixedEnvironment env("/tmp", drovi::LocalTime{});

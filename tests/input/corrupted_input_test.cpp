@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/environment.h"
-#include "model/run.h"
 #include "base/input_file.h"
+#include "engine/run_driver.h"
 #include "input/readers.h"
 #include "input/record_reader.h"
-#include "engine/run_driver.h"
+#include "model/run.h"
 #include "support/temp_dir.h"
 
 namespace drovi {

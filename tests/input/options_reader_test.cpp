@@ -46,7 +46,9 @@ TEST(DocumentReader, CyclesFieldIsFixedColumns) {
         const char* line;
         double cycles;
     };
-    const Case cases[] = {{"Loading CYCLIC   100", 100.0}, {"Loading CYCLIC", 0.0}, {"xxxxxxxxSTATIC 2.5", 2.5},
+    const Case cases[] = {{"Loading CYCLIC   100", 100.0},
+                          {"Loading CYCLIC", 0.0},
+                          {"xxxxxxxxSTATIC 2.5", 2.5},
                           {"Loading CYCLIC 1 0 ", 10.0}};
     for (const auto& c : cases) {
         const auto r = ReadDeck(Deck("", {{8, c.line}}));
@@ -100,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DocumentReader, LimitsThatPass) {
     for (const auto& [record, line] : std::vector<std::pair<int, std::string>>{{9, "MaxIterations 30"},
-                                                                                {9, "MaxIterations 1000"},
-                                                                                {12, "Increments 40"},
-                                                                                {12, "Increments 500"},
-                                                                                {11, "Tolerance 0.1"}}) {
+                                                                               {9, "MaxIterations 1000"},
+                                                                               {12, "Increments 40"},
+                                                                               {12, "Increments 500"},
+                                                                               {11, "Tolerance 0.1"}}) {
         EXPECT_EQ(ReadDeck(Deck("", {{record, line}})).status, 0) << line;
     }
 }

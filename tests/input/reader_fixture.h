@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/environment.h"
-#include "model/run.h"
 #include "base/input_file.h"
 #include "input/readers.h"
+#include "model/run.h"
 #include "support/temp_dir.h"
 
 namespace drovi::testing {
@@ -42,7 +42,7 @@ inline ReadResult ReadDeck(const std::string& deck) {
 // records by their number (1..16) and may add lines after one.
 inline std::string OptionsBlock(const std::map<int, std::string>& replace = {}) {
     const std::string records[] = {
-        "Units USCS",          "UseLRFD NO",       "ComputeKmatrix NO", "UseTipShear NO",
+        "Units USCS",          "UseLRFD NO",        "ComputeKmatrix NO", "UseTipShear NO",
         "UseSoilMovement NO",  "UsePYModifiers NO", "ComputeEIOnly NO",  "Loading STATIC     0",
         "MaxIterations 100",   "MaxDeflection 10.", "Tolerance 1.0E-5",  "Increments 100",
         "PrintSummaryOnly NO", "PrintIncrement 1",  "PrintPYCurves NO",  "ComputeInteraction NO",
@@ -59,8 +59,6 @@ inline std::string Deck(const std::string& body, const std::map<int, std::string
     return "DROVIP6\nTITLE\nA test pile\n\n\n\n\n" + OptionsBlock(options) + body + "END\n";
 }
 
-inline bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace drovi::testing

@@ -1,10 +1,9 @@
 #include "input/record_reader.h"
 
-#include "base/environment.h"
-#include "model/run.h"
-
 #include <gtest/gtest.h>
 
+#include "base/environment.h"
+#include "model/run.h"
 #include "support/temp_dir.h"
 
 namespace drovi {
@@ -17,10 +16,10 @@ TEST(ParseNumbers, FreeFormatSyntax) {
         double value;
     };
     const Case reals[] = {
-        {"12", true, 12.0},       {"-1.5", true, -1.5},   {"+.5", true, 0.5},     {"5.", true, 5.0},
-        {"1.0E-5", true, 1e-5},   {"2.5d3", true, 2500.}, {"1e+2", true, 100.0},  {"abc", false, 0},
-        {"1.5x", false, 0},       {"", false, 0},         {".", false, 0},        {"1e", false, 0},
-        {"nan", false, 0},        {"inf", false, 0},      {"1e999", false, 0},    {"--1", false, 0},
+        {"12", true, 12.0},     {"-1.5", true, -1.5},   {"+.5", true, 0.5},    {"5.", true, 5.0},
+        {"1.0E-5", true, 1e-5}, {"2.5d3", true, 2500.}, {"1e+2", true, 100.0}, {"abc", false, 0},
+        {"1.5x", false, 0},     {"", false, 0},         {".", false, 0},       {"1e", false, 0},
+        {"nan", false, 0},      {"inf", false, 0},      {"1e999", false, 0},   {"--1", false, 0},
     };
     for (const auto& c : reals) {
         double v = 0.0;
@@ -29,9 +28,8 @@ TEST(ParseNumbers, FreeFormatSyntax) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
         }
     }
-    const std::pair<const char*, bool> ints[] = {{"40", true},    {"-3", true},        {"+7", true},
-                                                 {"40.0", false}, {"4e1", false},      {"x", false},
-                                                 {"+-1", false},  {"99999999999", false}};
+    const std::pair<const char*, bool> ints[] = {{"40", true},   {"-3", true}, {"+7", true},   {"40.0", false},
+                                                 {"4e1", false}, {"x", false}, {"+-1", false}, {"99999999999", false}};
     for (const auto& [text, ok] : ints) {
         int v = 0;
         EXPECT_EQ(ParseInteger(text, v), ok) << text;

@@ -26,8 +26,8 @@ const std::string kCircle8x2 =
     "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.\n29000000.\n8\n2\n1.0\n0.79\n3.0\n0.0\n";
 
 TEST(SectionsReader, StacksSectionsIntoTheProfile) {
-    const auto r = ReadDeck(Deck("SECTIONS\n2\n" + drilledShaft(1, 30, 36, kCircle8x2) +
-                                 drilledShaft(2, 20, 30, "No rebar\n")));
+    const auto r =
+        ReadDeck(Deck("SECTIONS\n2\n" + drilledShaft(1, 30, 36, kCircle8x2) + drilledShaft(2, 20, 30, "No rebar\n")));
     ASSERT_EQ(r.status, 0) << r.report;
     const auto& m = *r.model;
     EXPECT_EQ(m.sectionCount, 2);
@@ -64,11 +64,12 @@ TEST(SectionsReader, BundledBarsStraddleTheirPosition) {
 }
 
 TEST(SectionsReader, SectionNumbersMustRunInOrder) {
-    const auto r = ReadDeck(Deck("SECTIONS\n2\n" + drilledShaft(1, 30, 36, "No rebar\n") +
-                                 drilledShaft(3, 20, 30, "No rebar\n")));
+    const auto r =
+        ReadDeck(Deck("SECTIONS\n2\n" + drilledShaft(1, 30, 36, "No rebar\n") + drilledShaft(3, 20, 30, "No rebar\n")));
     EXPECT_EQ(r.status, 195);
-    EXPECT_TRUE(Contains(r.report, "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 "
-                                   "was found\n"))
+    EXPECT_TRUE(Contains(r.report,
+                         "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 "
+                         "was found\n"))
         << r.report;
 }
 
@@ -94,8 +95,8 @@ TEST(SectionsReader, SteelPipeProfileAndSiScaling) {
     EXPECT_NEAR(p.area, 36.91, 0.005);
     EXPECT_DOUBLE_EQ(p.modulus, 29000000.0);
 
-    const auto si = ReadDeck(Deck("SECTIONS\n1\n1\n1\n20\n1200\n" + kConcrete + "No rebar\n", {{1, "Units SI"},
-                                                                                              {11, "Tol 2.54E-7"}}));
+    const auto si = ReadDeck(
+        Deck("SECTIONS\n1\n1\n1\n20\n1200\n" + kConcrete + "No rebar\n", {{1, "Units SI"}, {11, "Tol 2.54E-7"}}));
     ASSERT_EQ(si.status, 0) << si.report;
     EXPECT_DOUBLE_EQ(si.model->sections[1].diameter, 1.2);
     EXPECT_DOUBLE_EQ(si.model->sections[1].concrete.aggregateSize, 0.00075);
@@ -103,8 +104,8 @@ TEST(SectionsReader, SteelPipeProfileAndSiScaling) {
 
 TEST(SectionsReader, StrandTableInSiUnits) {
     const std::string strands = "Autoposition strands\n1\n3\n8\n100000\n0.2\n75\n0\n";
-    const auto r = ReadDeck(
-        Deck("SECTIONS\n1\n1\n5\n20\n600\n" + kConcrete + strands, {{1, "Units SI"}, {11, "Tol 2.54E-7"}}));
+    const auto r =
+        ReadDeck(Deck("SECTIONS\n1\n1\n5\n20\n600\n" + kConcrete + strands, {{1, "Units SI"}, {11, "Tol 2.54E-7"}}));
     ASSERT_EQ(r.status, 0) << r.report;
     const auto& s = r.model->sections[1];
     EXPECT_EQ(s.barCount, 8);
@@ -133,8 +134,24 @@ TEST(SectionsReader, SquareStrandPatterns) {
         {1, 5, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0}}},
         {1, 3, {{-1, -1}, {1, 1}, {0, 0}}},
         {2, 3, {{0, 0}, {0, 0}, {0, 0}}},
-        {1, 16, {{-1, -1}, {-0.5, -1}, {0, -1}, {0.5, -1}, {1, -1}, {1, -0.5}, {1, 0}, {1, 0.5},
-                 {1, 1}, {0.5, 1}, {0, 1}, {-0.5, 1}, {-1, 1}, {-1, 0.5}, {-1, 0}, {-1, -0.5}}},
+        {1,
+         16,
+         {{-1, -1},
+          {-0.5, -1},
+          {0, -1},
+          {0.5, -1},
+          {1, -1},
+          {1, -0.5},
+          {1, 0},
+          {1, 0.5},
+          {1, 1},
+          {0.5, 1},
+          {0, 1},
+          {-0.5, 1},
+          {-1, 1},
+          {-1, 0.5},
+          {-1, 0},
+          {-1, -0.5}}},
     };
     for (const auto& c : cases) {
         // 24 in pile, grade 1 size 3 (0.5 in), 3 in cover: a = 8.75 in.
@@ -194,27 +211,32 @@ TEST(SectionsReader, RejectsWhatCannotBeAnalysed) {
         int status;
         const char* message;
     };
-    const std::string concreteCurve = "4000\n0.75\nUse default concrete tensile strength\n"
-                                      "Input stress-strain curve for concrete\n2\n1 0.001 2000\n3 0.002 4000\n";
+    const std::string concreteCurve =
+        "4000\n0.75\nUse default concrete tensile strength\n"
+        "Input stress-strain curve for concrete\n2\n1 0.001 2000\n3 0.002 4000\n";
     const Case cases[] = {
         {"1\n1\n14\n30\n", 136, "is a micropile (section type 14)"},
         {"1\n1\n15\n30\n", 195, "Unrecognized section type 15 for section number 1"},
         {"21\n", 134, "The number of pile sections on line"},
         {"1\n1\n1\n30\n36\n" + concreteCurve, 195, "Expecting line no. 2 but line no. 3 was read"},
         {"1\n1\n1\n30\n36\n4000\n0.75\nUse default tension\n", 195, "concrete tensile strength option"},
-        {"1\n1\n1\n30\n36\n" + kConcrete + "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
-                                           "60000\n29e6\n200\n2\n1\n0.79\n3\n0\n",
+        {"1\n1\n1\n30\n36\n" + kConcrete +
+             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+             "60000\n29e6\n200\n2\n1\n0.79\n3\n0\n",
          137, "cannot be placed"},
-        {"1\n1\n1\n30\n36\n" + kConcrete + "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
-                                           "60000\n29e6\n8\n1\n1\n0.79\n0\n0\n",
+        {"1\n1\n1\n30\n36\n" + kConcrete +
+             "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+             "60000\n29e6\n8\n1\n1\n0.79\n0\n0\n",
          137, "cannot be placed"},
-        {"1\n1\n1\n30\n36\n" + kConcrete + "Rebar Arrangement Not Same As Section Above\n"
-                                           "Rebar in noncircular pattern\n60000\n29e6\n301\n",
+        {"1\n1\n1\n30\n36\n" + kConcrete +
+             "Rebar Arrangement Not Same As Section Above\n"
+             "Rebar in noncircular pattern\n60000\n29e6\n301\n",
          134, "reinforcing bars"},
         {"1\n1\n1\n30\n36\n" + kConcrete + "Rebar maybe\n", 195, "rebar continuation from section above option"},
         {"1\n1\n5\n30\n24\n" + kConcrete + "Autoposition strands\n2\n7\n8\n1e5\n0.2\n3\n0\n", 195,
          "Strand grade 2 has no size code 7"},
-        {"1\n1\n5\n30\n24\n" + kConcrete + "Strands somewhere\n", 195, "INPUT ERROR - Unrecognized input for strand no. 0"},
+        {"1\n1\n5\n30\n24\n" + kConcrete + "Strands somewhere\n", 195,
+         "INPUT ERROR - Unrecognized input for strand no. 0"},
         {"1\n1\n5\n30\n24\n" + kConcrete + "Manually-positioned strands\n1\n2\n1e5\n0.2\n2 1 3 0 0\n", 195,
          "INPUT ERROR - Input out-of-order for strand no."},
         {"1\n1\n11\n30\n7\n", 195, "Unrecognized elastic section shape 7"},

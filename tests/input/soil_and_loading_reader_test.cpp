@@ -33,14 +33,14 @@ TEST(SoilLayersReader, SoftClayLayer) {
 TEST(SoilLayersReader, EveryModelConsumesItsRecords) {
     const std::string layers =
         "SOIL LAYERS\n8\n"
-        "5 0 10\n60 30 25\n60 32 40\n"                   // sand: gamma, phi, k
-        "7 10 12\n55\n55\n"                              // liquefied sand: gamma only
-        "15 12 14\n"                                     // frozen soil: nothing
+        "5 0 10\n60 30 25\n60 32 40\n"  // sand: gamma, phi, k
+        "7 10 12\n55\n55\n"             // liquefied sand: gamma only
+        "15 12 14\n"                    // frozen soil: nothing
         "14 14 20\n58 5\n0 0\n0.1 100\n0.2 150\n0.5 180\n1 200\n60 3\n0 0\n0.5 300\n2 400\n"  // user p-y
-        "8 20 30\n140 500 20000 50 0.0005\n140 600 30000 60 0.0005\n"  // weak rock
-        "10 30 35\n120 1 12 0 0 0\n120 1 15 0 0 0\n"                    // Piedmont, SPT
-        "13 35 40\n60 500\n60 600\n"                                   // elastic subgrade
-        "16 40 50\n";                                                  // massive rock
+        "8 20 30\n140 500 20000 50 0.0005\n140 600 30000 60 0.0005\n"                         // weak rock
+        "10 30 35\n120 1 12 0 0 0\n120 1 15 0 0 0\n"                                          // Piedmont, SPT
+        "13 35 40\n60 500\n60 600\n"                                                          // elastic subgrade
+        "16 40 50\n";                                                                         // massive rock
     const auto r = ReadDeck(Deck(layers));
     ASSERT_EQ(r.status, 0) << r.report;
     const auto& m = *r.model;
@@ -97,8 +97,8 @@ TEST(LoadingReader, LoadCasesAndThrustList) {
 }
 
 TEST(LoadingReader, AxialThrustLoadsAreSorted) {
-    auto r = ReadDeck(Deck(kShaft + "AXIAL THRUST LOADS\n3\n1 300\n2 100\n3 200\n", {{1, "Units SI"},
-                                                                                  {11, "Tol 2.54E-7"}}));
+    auto r =
+        ReadDeck(Deck(kShaft + "AXIAL THRUST LOADS\n3\n1 300\n2 100\n3 200\n", {{1, "Units SI"}, {11, "Tol 2.54E-7"}}));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(r.model->loadCount, 3);
     for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(r.model->loads[k].axialThrust, 100.0 * k);
@@ -120,8 +120,7 @@ TEST(LoadingReader, ThrustListIsNotBuiltForInteractionOrLrfd) {
 
 TEST(LoadingReader, LrfdSections) {
     const std::string loads = "LRFD LOADS\n2\n1 1 1000 0 5000 0\n2 5 500 100 0 2\n1 0 10\n2 20 0\n";
-    const std::string combos =
-        "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n";
+    const std::string combos = "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n";
     const auto r = ReadDeck(Deck(loads + combos, {{2, "UseLRFD YES"}}));
     ASSERT_EQ(r.status, 0) << r.report;
     const auto& m = *r.model;
@@ -179,10 +178,11 @@ TEST(LoadingReader, SoilMovementCounts) {
 }
 
 TEST(LoadingReader, OtherSections) {
-    const auto r = ReadDeck(Deck("PILE BATTER AND SLOPE\n10\n5\nTIP SHEAR\n2\n1 0 0\n2 0.5 1000\n"
-                                 "GROUP EFFECT FACTORS\n2\n1 0 0.8 1.0\n2 20 0.6 1.2\n"
-                                 "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5\n2 10\n",
-                                 {{15, "PrintPYCurves YES"}}));
+    const auto r =
+        ReadDeck(Deck("PILE BATTER AND SLOPE\n10\n5\nTIP SHEAR\n2\n1 0 0\n2 0.5 1000\n"
+                      "GROUP EFFECT FACTORS\n2\n1 0 0.8 1.0\n2 20 0.6 1.2\n"
+                      "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5\n2 10\n",
+                      {{15, "PrintPYCurves YES"}}));
     ASSERT_EQ(r.status, 0) << r.report;
     const auto& m = *r.model;
     EXPECT_NEAR(m.groundSlope, 0.174533, 1e-6);

@@ -46,7 +46,7 @@ TEST(UnitConversion, UscsGoesToInchesAndPoundsOnce) {
     EXPECT_DOUBLE_EQ(m->layers[2].bottomDepth, 720.0);
     EXPECT_DOUBLE_EQ(m->unitWeightPoints[1].unitWeight, 120.0 / 1728.0);
     EXPECT_DOUBLE_EQ(m->unitWeightPoints[3].profileDepth, 360.0);
-    EXPECT_DOUBLE_EQ(m->strengthPoints[1].cohesion, 10.0);  // 1440 psf
+    EXPECT_DOUBLE_EQ(m->strengthPoints[1].cohesion, 10.0);   // 1440 psf
     EXPECT_DOUBLE_EQ(m->strengthPoints[3].cohesion, 500.0);  // rock strength in psi keeps its value
     EXPECT_DOUBLE_EQ(m->soilMovements[1].depth, 120.0);
     EXPECT_DOUBLE_EQ(m->soilMovements[1].value, 25.0);  // movements are entered in inches

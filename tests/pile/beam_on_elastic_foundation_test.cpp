@@ -20,7 +20,7 @@ using testing::TestRun;
 
 constexpr double kEI = 29.0e6 * 2549.35;  // lb-in^2: a 24 x 0.5 in steel pipe
 constexpr double kWidth = 24.0;
-constexpr double kSubgrade = 50.0;        // lb/in^3
+constexpr double kSubgrade = 50.0;  // lb/in^3
 constexpr double kSpring = kSubgrade * kWidth;
 const double kLambda = std::pow(kSpring / (4.0 * kEI), 0.25);  // 1/in; 1/lambda is about 125 in
 constexpr double kLength = 1800.0;                             // lambda L = 14: a long pile

@@ -1,13 +1,13 @@
 // The iteration's stopping rules and failures, each with its exact text.
 #include "pile/load_case.h"
-#include "soil/py_passes.h"
-#include "pile/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "pile/solver.h"
 #include "section/section_driver.h"
+#include "soil/passes/py_passes.h"
 #include "support/test_run.h"
 
 namespace drovi {
@@ -177,8 +177,9 @@ TEST_F(PileInClay, UserDepthAboveTheGroundIsNonFatal) {
         "The ground surface is    24.000 in  below the top of the pile.\n\n";
     EXPECT_NE(t.report().find(text), std::string::npos) << t.report();
     EXPECT_NE(t.log().find(text), std::string::npos);
-    EXPECT_NE(t.plot().find("  1.2000000E+01    0" + std::string(60, ' ') + "Line 7:  p-y curve depth, no. p-y points\n"),
-              std::string::npos);
+    EXPECT_NE(
+        t.plot().find("  1.2000000E+01    0" + std::string(60, ' ') + "Line 7:  p-y curve depth, no. p-y points\n"),
+        std::string::npos);
     EXPECT_EQ(t.plot().find("Line 8"), std::string::npos);  // no curves at all
 }
 

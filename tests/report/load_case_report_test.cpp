@@ -61,9 +61,12 @@ TEST_F(ReportedPile, ShearAndMomentInUscs) {
         "Horizontal shear force at pile head                    =       10000.000 lbs\n"
         "Applied moment at pile head                            =           0.000 in-lbs\n"
         "Axial thrust load on pile head                         =           0.000 lbs\n\n"
-        "   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   Distrib. \n"
-        "     X         y        Moment     Force         S       Stress   Stiffness      p         Es*h    Lat. Load \n"
-        "   inches    inches     in-lbs      lbs       radians     psi*      lb-in^2    lb/in      lb/inch    lb/inch \n";
+        "   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   Distrib. "
+        "\n"
+        "     X         y        Moment     Force         S       Stress   Stiffness      p         Es*h    Lat. Load "
+        "\n"
+        "   inches    inches     in-lbs      lbs       radians     psi*      lb-in^2    lb/in      lb/inch    lb/inch "
+        "\n";
     EXPECT_NE(r.find(head), std::string::npos) << r;
     // Rows for nodes 1, 101, ..., 501 only.
     int rows = 0;

@@ -49,7 +49,9 @@ TEST(PlotRecords, ColumnsAndLabels) {
          Es(5) + "     Line 13: TopV(lbs), TopY(in), Mmax(in-lbs), Vmax(lbs), Rotation(rad)\n"},
         {[](PlotWriter& p) { WritePlotLine13(p, false, 1, 2, 3, 4, 5); },
          Es(5) + "     Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)\n"},
-        {[](PlotWriter& p) { WritePlotLine14(p, {1, 2, 3, 4, 5, 6, 7, 8}); },
+        {[](PlotWriter& p) {
+             WritePlotLine14(p, {1, 2, 3, 4, 5, 6, 7, 8});
+         },
          Es(8) + "  Line 14: V, M, K22, K23, K32, K33, ytop, theta\n"},
         {[](PlotWriter& p) { WritePlotLine6(p, 0); },
          "    0" + std::string(75, ' ') + "Line 6 : number of output p-y curves\n"},

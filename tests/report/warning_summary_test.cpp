@@ -17,21 +17,21 @@ TEST(WarningSummary, CountsAndMessagesOncePerCode) {
     WriteWarningSummary(t.run);
     EXPECT_EQ(WarningResult(w), kSeveralWarnings);
     const std::string dashes(80, '-');
-    const std::string expected =
-        "\n\n" + dashes + "\n" + std::string(26, ' ') + "Summary of Warning Messages\n" + dashes +
-        "\n\n"
-        "The following warning was reported 1 times\n\n"
-        "\n**** Warning ****\n\n"
-        "An unreasonable value was input for friction angle has been specified\n"
-        "for a soil layer defined uisng the sand criteria.  The input value is\n"
-        "either smaller than 20 degrees or higher than 48 degrees.  The input\n"
-        "data should be checked for correctness.\n\n"
-        "The following warning was reported 1 times\n\n"
-        "The following warning was reported 2 times\n\n"
-        "\n**** Warning ****\n\n"
-        "An unreasonable input value for shear strength has been specified for a soil\n"
-        "defined using the soft clay criteria.  The input value is greater than 8.68\n"
-        "psi (1,250 psf).  You should check your input data for correctness.\n\n";
+    const std::string expected = "\n\n" + dashes + "\n" + std::string(26, ' ') + "Summary of Warning Messages\n" +
+                                 dashes +
+                                 "\n\n"
+                                 "The following warning was reported 1 times\n\n"
+                                 "\n**** Warning ****\n\n"
+                                 "An unreasonable value was input for friction angle has been specified\n"
+                                 "for a soil layer defined uisng the sand criteria.  The input value is\n"
+                                 "either smaller than 20 degrees or higher than 48 degrees.  The input\n"
+                                 "data should be checked for correctness.\n\n"
+                                 "The following warning was reported 1 times\n\n"
+                                 "The following warning was reported 2 times\n\n"
+                                 "\n**** Warning ****\n\n"
+                                 "An unreasonable input value for shear strength has been specified for a soil\n"
+                                 "defined using the soft clay criteria.  The input value is greater than 8.68\n"
+                                 "psi (1,250 psf).  You should check your input data for correctness.\n\n";
     EXPECT_EQ(t.report(), expected);
 }
 

@@ -141,8 +141,7 @@ TEST(WholeRun, OneWarningCodeIsReturned) {
 // a strength: node 50 at 352.8 in has 1247 psf, node 51 sits on the layer
 // interface) reaches the summary, the status line and the value returned.
 TEST(WholeRun, WarningOfAnEarlierLoadCaseIsKept) {
-    const std::string layers =
-        "50.0 600.0 0.01\n50.0 1260.0 0.01\n1 30.0 70.0\n50.0 1000.0 0.01\n50.0 1200.0 0.01\n";
+    const std::string layers = "50.0 600.0 0.01\n50.0 1260.0 0.01\n1 30.0 70.0\n50.0 1000.0 0.01\n50.0 1200.0 0.01\n";
     std::string input = deck(layers, "2\n1 1 20000.0 0.0 0.0 1\n2 1 10000.0 0.0 0.0 1\n0\n", "YES",
                              "DEPTHS OF PRINTED P-Y CURVES\n1\n1 29.8333333333333\n");
     const std::string oneLayer = "SOIL LAYERS\n1\n1 0.0 70.0";
@@ -196,9 +195,13 @@ TEST(WholeRun, ElasticSubgradeMatchesTheClosedForm) {
           << (si ? "2.54E-9" : "1.0E-7")
           << "\nIncrements 500\nPrintSummaryOnly YES\nPrintIncrement 1\nPrintPYCurves NO\nComputeInteraction NO\n"
              "SECTIONS\n1\n1\n11\n"
-          << c.L << "\n2\n" << modulus << "\n" << widthInput << "\n" << widthInput << "\n1\n1\n"
-          << inertiaInput << "\n" << inertiaInput << "\nSOIL LAYERS\n1\n13 0.0 " << c.L * 1.2 << "\n1 " << c.kES
-          << "\n1 " << c.kES << "\nLOADING\n1\n1 1 " << c.V << " 0.0 0.0 1\n0\nEND\n";
+          << c.L << "\n2\n"
+          << modulus << "\n"
+          << widthInput << "\n"
+          << widthInput << "\n1\n1\n"
+          << inertiaInput << "\n"
+          << inertiaInput << "\nSOIL LAYERS\n1\n13 0.0 " << c.L * 1.2 << "\n1 " << c.kES << "\n1 " << c.kES
+          << "\nLOADING\n1\n1 1 " << c.V << " 0.0 0.0 1\n0\nEND\n";
         const auto out = runDeck(d.str());
         ASSERT_EQ(out.status, 0) << out.report;
         const auto at = out.plot.find("Line 13:");
@@ -237,8 +240,9 @@ TEST(WholeRun, ElasticPileInApiSand) {
     const double phi = 35.0 * M_PI / 180.0, gamma = 60.0 / 1728.0, b = 24.0, K0 = static_cast<double>(0.4f);
     const double alpha = phi / 2, beta = M_PI / 4 + phi / 2;
     const double Ka = std::pow(std::tan(M_PI / 4 - alpha), 2), Kp = std::pow(std::tan(beta), 2);
-    const double C1 = std::tan(beta) * (std::tan(alpha) * Kp +
-                                        (std::sin(beta) * (1 / std::cos(alpha) + 1) * std::tan(phi) - std::tan(alpha)) * K0);
+    const double C1 =
+        std::tan(beta) *
+        (std::tan(alpha) * Kp + (std::sin(beta) * (1 / std::cos(alpha) + 1) * std::tan(phi) - std::tan(alpha)) * K0);
     const double C2 = Kp - Ka, C3 = Kp * Kp * (Kp + K0 * std::tan(phi)) - Ka;
     std::istringstream in(out.plot);
     int curve = 0, points = 0;

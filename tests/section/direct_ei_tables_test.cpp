@@ -44,16 +44,18 @@ TEST_F(DirectTables, ElasticSection) {
         }
     }
     const std::string plot = t.plot();
-    EXPECT_EQ(plot.rfind("    2" + std::string(75, ' ') + "Line 3 : Total number of axial thrusts for elastic section\n",
-                         0),
-              0u);
-    EXPECT_NE(plot.find("  150" + std::string(10, ' ') + edit::ES(50.0, 15, 7) + edit::ES(1500.0 * EI, 15, 7) + std::string(35, ' ') +
+    EXPECT_EQ(
+        plot.rfind("    2" + std::string(75, ' ') + "Line 3 : Total number of axial thrusts for elastic section\n", 0),
+        0u);
+    EXPECT_NE(plot.find("  150" + std::string(10, ' ') + edit::ES(50.0, 15, 7) + edit::ES(1500.0 * EI, 15, 7) +
+                        std::string(35, ' ') +
                         "Line 4 : Num. Elas. M-EI-Crv Points, Axial Thrust Load, Nom. Moment Cap. for linear EI\n"),
               std::string::npos)
         << plot.substr(0, 400);
-    EXPECT_NE(plot.find(edit::ES(EI * 1500 / 1000, 15, 7) + edit::ES(EI / 1000, 15, 7) + edit::ES(1500.0, 15, 7) + std::string(35, ' ') +
-                        "Line 5 : Elastic Moment, EI, Curvature for Sect#=1, AxLd#=2, CurvPnt#=150\n"),
-              std::string::npos);
+    EXPECT_NE(
+        plot.find(edit::ES(EI * 1500 / 1000, 15, 7) + edit::ES(EI / 1000, 15, 7) + edit::ES(1500.0, 15, 7) +
+                  std::string(35, ' ') + "Line 5 : Elastic Moment, EI, Curvature for Sect#=1, AxLd#=2, CurvPnt#=150\n"),
+        std::string::npos);
     EXPECT_NE(t.report().find("Moment-Curvature properties derived from elastic section properties\n\n\n"),
               std::string::npos);
 }

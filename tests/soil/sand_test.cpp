@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "base/cells.h"
 #include "soil/criteria/sand_curve.h"
 #include "soil/criteria/soft_clay.h"
-#include "base/cells.h"
 #include "soil/soil_coefficients.h"
 #include "support/test_run.h"
 
@@ -62,32 +62,33 @@ TEST_P(ReeseCurve, MatchesThePublishedEquations) {
     EXPECT_NEAR(s.p(c.z, c.y), c.expectedP, 1e-9 * c.expectedP) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sand, ReeseCurve,
-    ::testing::Values(
-        // Case 1 (yk < yM): parabola, straight line, plateau.
-        ReeseCase{"case1_parabola", 100.0, 120.0, false, 0.0, 0.2, 599.3990728566648},
-        ReeseCase{"case1_line", 100.0, 120.0, false, 0.0, 0.65, 1260.7279664994671},
-        ReeseCase{"case1_plateau", 100.0, 120.0, false, 0.0, 1.8, 1607.8849396252292},
-        // Case 2 (yM < yk < yu): the initial line meets the straight segment.
-        ReeseCase{"case2_initial", 15.0, 60.0, false, 0.0, 0.3, 270.0},
-        ReeseCase{"case2_segment", 15.0, 60.0, false, 0.0, 0.7, 586.7307973442802},
-        // Case 3 (yk > yu): the initial line up to pu.
-        ReeseCase{"case3_initial", 2.0, 60.0, false, 0.0, 5.0, 600.0},
-        ReeseCase{"case3_plateau", 2.0, 60.0, false, 0.0, 20.0, 666.9860263169062},
-        ReeseCase{"cyclic", 100.0, 120.0, true, 0.0, 0.2, 720.51098914687},
-        // Sloping ground: moving up the slope reduces, down the slope raises.
-        ReeseCase{"slope_same_sign", 100.0, 120.0, false, 10.0, 0.4, 595.9661867317841},
-        ReeseCase{"slope_opposite_sign", 100.0, 120.0, false, 10.0, -0.4, 1680.6958809300565}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sand, ReeseCurve,
+                         ::testing::Values(
+                             // Case 1 (yk < yM): parabola, straight line, plateau.
+                             ReeseCase{"case1_parabola", 100.0, 120.0, false, 0.0, 0.2, 599.3990728566648},
+                             ReeseCase{"case1_line", 100.0, 120.0, false, 0.0, 0.65, 1260.7279664994671},
+                             ReeseCase{"case1_plateau", 100.0, 120.0, false, 0.0, 1.8, 1607.8849396252292},
+                             // Case 2 (yM < yk < yu): the initial line meets the straight segment.
+                             ReeseCase{"case2_initial", 15.0, 60.0, false, 0.0, 0.3, 270.0},
+                             ReeseCase{"case2_segment", 15.0, 60.0, false, 0.0, 0.7, 586.7307973442802},
+                             // Case 3 (yk > yu): the initial line up to pu.
+                             ReeseCase{"case3_initial", 2.0, 60.0, false, 0.0, 5.0, 600.0},
+                             ReeseCase{"case3_plateau", 2.0, 60.0, false, 0.0, 20.0, 666.9860263169062},
+                             ReeseCase{"cyclic", 100.0, 120.0, true, 0.0, 0.2, 720.51098914687},
+                             // Sloping ground: moving up the slope reduces, down the slope raises.
+                             ReeseCase{"slope_same_sign", 100.0, 120.0, false, 10.0, 0.4, 595.9661867317841},
+                             ReeseCase{"slope_opposite_sign", 100.0, 120.0, false, 10.0, -0.4, 1680.6958809300565}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReeseCurve, CasesAndInvariants) {
     const SandAngles a = MakeSandAngles(35.0 * M_PI / 180.0, 0.4);
-    const double ps = std::min(SandWedgeResistance(a, kGamma, 120.0, kWidth), SandFlowResistance(a, kGamma, 120.0, kWidth));
+    const double ps =
+        std::min(SandWedgeResistance(a, kGamma, 120.0, kWidth), SandFlowResistance(a, kGamma, 120.0, kWidth));
     EXPECT_NEAR(SandWedgeResistance(a, kGamma, 120.0, kWidth), 1827.1419867474103, 1e-9);
     EXPECT_NEAR(SandFlowResistance(a, kGamma, 120.0, kWidth), 5379.345331515344, 1e-9);
-    const ReeseSandCurve c = MakeReeseSandCurve(ps, sandCoefficientAt(120, kWidth, SandTable::StaticA),
-                                                sandCoefficientAt(120, kWidth, SandTable::StaticB), kWidth, 100.0, 120.0);
+    const ReeseSandCurve c =
+        MakeReeseSandCurve(ps, sandCoefficientAt(120, kWidth, SandTable::StaticA),
+                           sandCoefficientAt(120, kWidth, SandTable::StaticB), kWidth, 100.0, 120.0);
     EXPECT_EQ(c.curveCase, 1);
     EXPECT_NEAR(c.yk, 0.005808346796228569, 1e-12);
     double last = 0.0;

@@ -119,8 +119,8 @@ protected:
         t.discretize(50);
     }
     void analyse() {
-        Compute_PY_SoftClay(t.run, PyLayerCall{1, t.run.nodes.layers.i_TopNodeInLayer[1], t.run.nodes.layers.i_BottomNodeInLayer[1],
-                                               PyPass::Analysis});
+        Compute_PY_SoftClay(t.run, PyLayerCall{1, t.run.nodes.layers.i_TopNodeInLayer[1],
+                                               t.run.nodes.layers.i_BottomNodeInLayer[1], PyPass::Analysis});
     }
 };
 

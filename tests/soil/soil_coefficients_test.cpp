@@ -11,9 +11,9 @@ constexpr double f(float v) { return static_cast<double>(v); }
 
 TEST(SandCoefficients, InterpolateInZOverB) {
     EXPECT_DOUBLE_EQ(sandCoefficientAt(0.0, 24.0, SandTable::StaticA), f(2.83f));
-    EXPECT_DOUBLE_EQ(sandCoefficientAt(6.0, 24.0, SandTable::StaticA), (f(2.83f) + f(2.48f)) / 2);  // z/b = 0.25
+    EXPECT_DOUBLE_EQ(sandCoefficientAt(6.0, 24.0, SandTable::StaticA), (f(2.83f) + f(2.48f)) / 2);   // z/b = 0.25
     EXPECT_DOUBLE_EQ(sandCoefficientAt(84.0, 24.0, SandTable::CyclicB), (f(0.70f) + f(0.55f)) / 2);  // 3.5
-    EXPECT_DOUBLE_EQ(sandCoefficientAt(144.0, 24.0, SandTable::StaticB), f(0.50f));                 // 6
+    EXPECT_DOUBLE_EQ(sandCoefficientAt(144.0, 24.0, SandTable::StaticB), f(0.50f));                  // 6
     EXPECT_DOUBLE_EQ(sandCoefficientAt(1000.0, 24.0, SandTable::CyclicA), f(0.88f));
     EXPECT_DOUBLE_EQ(sandCoefficientAt(24.0, 24.0, SandTable::CyclicA), f(1.07f));  // at a table entry
 }

@@ -1,4 +1,4 @@
-#include "soil/py_passes.h"
+#include "soil/passes/py_passes.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "model/run.h"
 #include "soil/layer_nodes.h"
-#include "soil/soil_models.h"
+#include "soil/passes/soil_models.h"
 
 namespace drovi {
 namespace {
@@ -52,14 +52,14 @@ void runCurveReportPass(Run& run, const LayerNodes& depths) {
 void depthAboveGround(Run& run, int i, double depth) {
     const auto& m = *run.model;
     const std::string len = run.labels.length;
-    WriteMessage(run, MessageTo::ReportThenLog,
-                 {"**** Input Data Error No. 23 (NON-FATAL) ****", "",
-                  "p-y curves cannot be generated at depth number " + edit::I0(i),
-                  "This location is " + edit::F(depth, 9, 3) + " " + len + " below the pile head and ",
-                  "is above the ground surface for this problem.", "",
-                  "The ground surface is " + edit::F(m.groundSurfaceDepth, 9, 3) + " " + len +
-                      " below the top of the pile.",
-                  ""});
+    WriteMessage(
+        run, MessageTo::ReportThenLog,
+        {"**** Input Data Error No. 23 (NON-FATAL) ****", "",
+         "p-y curves cannot be generated at depth number " + edit::I0(i),
+         "This location is " + edit::F(depth, 9, 3) + " " + len + " below the pile head and ",
+         "is above the ground surface for this problem.", "",
+         "The ground surface is " + edit::F(m.groundSurfaceDepth, 9, 3) + " " + len + " below the top of the pile.",
+         ""});
     edit::Record r;
     r.put(edit::ES(depth, 15, 7)).put(edit::I(0, 5)).skip(60).put("Line 7:  p-y curve depth, no. p-y points");
     run.plot.line(r.str());

@@ -1,7 +1,7 @@
 // The table of soil models: for each model its code as the report prints it,
 // the routine of its p-y criterion, whether it prints curves at the user's
-// depths, its part in the equivalent-depth method of the layers below it and
-// its class in the layer-interface rule of the strength look-up.
+// depths and its part in the equivalent-depth method of the layers below it.
+// (Its class in the layer-interface rule belongs to the strength look-up.)
 #pragma once
 
 #include <string_view>
@@ -23,16 +23,12 @@ enum class BlockingRole {
     Neutral,              // user-input curves: neither marked nor blocking
 };
 
-// How a model's strength combines with its neighbour's on a layer interface.
-enum class InterfaceClass { None = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, UserInput = 4, Elastic = 5 };
-
 struct SoilModelEntry {
     SoilModel model;
     std::string_view code;  // 10 characters, blank-padded: "SoftClay  "
     PyRoutine routine;      // nullptr: not in this build, or (frozen soil) none by design
     bool reportsCurve;      // prints curves at the user's depths
     BlockingRole role;
-    InterfaceClass interfaceClass;  // cemented silt: by its strength, see ClassifyForInterface
 };
 
 const SoilModelEntry& SoilModelInfo(SoilModel model);
@@ -42,10 +38,5 @@ std::string_view SoilModelName(SoilModel model);
 
 // True when the model has a routine in this build or needs none.
 bool PyModelAvailable(SoilModel model);
-
-// The class of a layer's model at an interface, where its strength on its
-// side of the interface is `strength` (cemented silt is cohesive when it
-// has one, cohesionless when not).
-InterfaceClass ClassifyForInterface(SoilModel model, double strength);
 
 }  // namespace drovi

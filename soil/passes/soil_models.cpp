@@ -1,0 +1,61 @@
+#include "soil/passes/soil_models.h"
+
+#include <string>
+
+#include "soil/criteria/elastic_subgrade.h"
+#include "soil/criteria/sand.h"
+#include "soil/criteria/soft_clay.h"
+
+namespace drovi {
+namespace {
+
+using R = BlockingRole;
+using M = SoilModel;
+
+// Indexed by the model's code less one.
+constexpr SoilModelEntry kModels[] = {
+    {M::SoftClay, "SoftClay  ", Compute_PY_SoftClay, true, R::UsesEquivalentDepth},
+    {M::StiffClayWithFreeWater, "StfClyBW  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::StiffClayWithoutFreeWater, "StfClyAW  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::StiffClayWithoutFreeWaterK, "StfClyAK  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::Sand, "Sand      ", Compute_PY_Sand, true, R::UsesEquivalentDepth},
+    {M::ApiSand, "API Sand  ", Compute_PY_APISand, true, R::UsesEquivalentDepth},
+    {M::LiquefiedSand, "Liq Sand  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::WeakRock, "WeakRock  ", nullptr, true, R::BlocksItself},
+    {M::VuggyLimestone, "Vuggy LS  ", nullptr, true, R::Blocks},
+    {M::Piedmont, "Piedmont  ", nullptr, true, R::Blocks},
+    {M::CementedSilt, "Cem Silt  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::Loess, "KS Loess  ", nullptr, true, R::Blocks},
+    {M::ElasticSubgrade, "Elast SG  ", Compute_PY_ElasticSubgrade, true, R::Blocks},
+    {M::UserPy, "User p-y  ", nullptr, true, R::Neutral},
+    {M::FrozenSoil, "Frz Soil  ", nullptr, false, R::None},
+    {M::MassiveRock, "MassRock  ", nullptr, false, R::Blocks},
+};
+constexpr int kModelCount = static_cast<int>(sizeof kModels / sizeof kModels[0]);
+
+static_assert([] {
+    for (int i = 0; i < kModelCount; ++i)
+        if (static_cast<int>(kModels[i].model) != i + 1) return false;
+    return true;
+}());
+
+}  // namespace
+
+const SoilModelEntry& SoilModelInfo(SoilModel model) {
+    const int code = static_cast<int>(model);
+    // The readers accept codes 1..16 only; anything else is a model that was never read.
+    if (code < 1 || code > kModelCount) throw TableIndexError("soil model code " + std::to_string(code));
+    return kModels[code - 1];
+}
+
+std::string_view SoilModelName(SoilModel model) {
+    const std::string_view code = SoilModelInfo(model).code;
+    return code.substr(0, code.find_last_not_of(' ') + 1);
+}
+
+bool PyModelAvailable(SoilModel model) {
+    const SoilModelEntry& e = SoilModelInfo(model);
+    return e.routine != nullptr || e.role == R::None;
+}
+
+}  // namespace drovi
