@@ -73,6 +73,14 @@ def main():
             N, M, _ = sf.section_forces(m, eps_top, phi)
             print('    {"%s", %r, %r, %r, %r},' % (name, eps_top, phi, N, M))
     print('};')
+    print('// {case, uniform strain of a prestressed pile at zero thrust and curvature}')
+    print('const OracleZeroThrust kOracleZeroThrust[] = {')
+    for name, (s, _) in sf.CASES.items():
+        if s.strand_grade < 0:
+            continue
+        eps, _ = sf.solve_plane(sf.FibreModel(s), 0.0, 0.0)
+        print('    {"%s", %r},' % (name, eps))
+    print('};')
 
 
 if __name__ == '__main__':

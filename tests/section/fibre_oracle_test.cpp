@@ -43,6 +43,11 @@ struct OraclePlane {
     double epsTop, phi, N, M;
 };
 
+struct OracleZeroThrust {
+    const char* name;
+    double strain;
+};
+
 #include "section/fibre_oracle_planes.inc"
 
 PileSection modelSection(const OracleSection& o) {
@@ -178,6 +183,32 @@ TEST(FibreOracle, AxialForceAndMomentOfStrainPlanes) {
         EXPECT_NEAR(r.N, p.N, 5e-4 * P0) << p.name << " at " << p.epsTop << ", " << p.phi;
         EXPECT_NEAR(r.M, p.M, 1e-3 * std::fabs(p.M) + 1e-12 * P0 * b.state->slices.grid.depth)
             << p.name << " at " << p.epsTop << ", " << p.phi;
+    }
+}
+
+// At zero thrust and curvature the strands' prestrain alone puts the
+// concrete of a prestressed pile in precompression: the uniform strain of
+// equilibrium (1.824e-4 for the 18-in square pile) is what the concrete
+// carries, and the prestress block's concrete strain (2.091e-4) describes
+// the same precompression. Adding the latter to a strain plane in
+// equilibrium would count the prestress twice.
+TEST(FibreOracle, PrestressedPilesAtZeroThrustAndCurvature) {
+    for (const auto& z : kOracleZeroThrust) {
+        Built b(oracleSection(z.name));
+        ASSERT_FALSE(b.t.run.failed()) << z.name;
+        double lo = 0.0;
+        double hi = 0.002;
+        for (int k = 0; k < 100; ++k) {
+            const double mid = (lo + hi) / 2;
+            (planeForces(*b.state, mid, 0.0).N < 0.0 ? lo : hi) = mid;
+        }
+        const double eps = (lo + hi) / 2;
+        EXPECT_NEAR(eps, z.strain, 1e-6 * z.strain) << z.name;
+        EXPECT_NEAR(planeForces(*b.state, eps, 0.0).M, 0.0, 1e-9 * squashLoad(*b.state) * b.state->slices.grid.depth)
+            << z.name;
+        // The same precompression, by the prestress block's rule.
+        EXPECT_GT(b.state->prestress.epsConcrete, eps) << z.name;
+        EXPECT_LT(b.state->prestress.epsConcrete, 1.2 * eps) << z.name;
     }
 }
 
