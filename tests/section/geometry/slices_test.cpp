@@ -202,8 +202,8 @@ TEST_F(BarSlices, ABarIsSplitByItsCircularSegments) {
 }
 
 // A half-inch strand of 0.153 in^2 has a circle of 0.196 in^2. Centred
-// 0.2 above Y_10, 0.187 in^2 of its circle lies in slice 10: closing the sum
-// with the given area would leave slice 11 with -0.034 in^2 and lift the
+// 0.2 above Y_10, 0.186 in^2 of its circle lies in slice 10: closing the sum
+// with the given area would leave slice 11 with -0.033 in^2 and lift the
 // strand's centroid. Spread in proportion, the parts keep the circle's
 // ratio and none is negative.
 TEST_F(BarSlices, AStrandSmallerThanItsCircleIsSpreadInProportion) {
