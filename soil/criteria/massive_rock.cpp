@@ -150,8 +150,8 @@ void Compute_PY_MassiveRock(Run& run, const PyLayerCall& call) {
             printCurve(run, call, g, n);
             continue;
         }
-        // At zero deflection the curve's initial slope (the text's b Ki has
-        // the dimension of a force).
+        // At zero deflection the curve's initial slope Ki (b Ki would be a
+        // force per length, not a modulus).
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? k.Ki / n.ym : n.pm * k.p(yr) / (yr * n.ym);
         StoreSecantModulus(run, g, Es, n.d.s, false, false);

@@ -336,10 +336,10 @@ def unit_check(out=sys.stdout):
 def main():
     for label, curve in cases():
         show_curve(label, curve)
-    # The mended cap beyond 16 y50 against the text as written (p = pu there).
+    # The cap beyond 16 y50 against a curve that jumps to pu there.
     c = no_free_water_with_k(BASE['b'], BASE['c'], BASE['gamma_aw'], BASE['e50'], 10.0, 12.0, False)
     y = c.points[-1]
-    print(f"\nAK k=10 at y={y!r}: mended min(pu, kx y) = {c.p(y)!r}; as written pu = {c.params['pu']!r}")
+    print(f"\nAK k=10 at y={y!r}: min(pu, kx y) = {c.p(y)!r}; without the cap beyond 16 y50 pu = {c.params['pu']!r}")
     c = no_free_water_with_k(BASE['b'], BASE['c'], BASE['gamma_aw'], BASE['e50'], 400.0, 120.0, True, 0.5)
     print(f"AK cyclic N=0.5: stretch 1 + 0.6 log10 max(1, N) = {c.params['stretch']!r}; "
           f"unguarded 1 + 0.6 log10 N = {1 + S(0.6) * math.log10(0.5)!r}")
