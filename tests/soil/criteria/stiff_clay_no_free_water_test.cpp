@@ -350,6 +350,19 @@ TEST(StiffClayNoFreeWaterCurve, UltimateResistanceReached) {
     for (double y : {0.001, 0.1, 1.0, 4.0}) EXPECT_DOUBLE_EQ(one.p(y), s.p(y));
 }
 
+// The same physical case in US customary units and in SI (eps50 and k given).
+TEST(StiffClayNoFreeWaterCurve, SameInUsCustomaryAndSi) {
+    const double m = 0.0254, kN = 0.45359237 * 9.80665 / 1000.0, kPa = kN / (m * m), kNm3 = kN / (m * m * m);
+    for (bool withK : {false, true}) {
+        const StiffClayNoFreeWaterCurve u = curveOf(withK, true, 100.0, 1000.0, 60.0);
+        const StiffClayNoFreeWaterCurve s = MakeStiffClayNoFreeWaterCurve(
+            {24.0 * m, 15.0 * kPa, kGamma * kNm3, 0.005, 60.0 * m, 1.0, true, 100.0, withK, 1000.0 * kNm3});
+        EXPECT_NEAR(s.yend, u.yend * m, 1e-12 * s.yend);
+        EXPECT_NEAR(s.Emin, u.Emin * kPa, 1e-12 * s.Emin);
+        for (double y : {1e-4, 0.01, 0.3, 3.0, 20.0}) EXPECT_NEAR(s.p(y * m), u.p(y) * kN / m, 1e-12 * s.pu);
+    }
+}
+
 std::vector<std::pair<double, double>> plottedPoints(const std::string& plot) {
     std::vector<std::pair<double, double>> points;
     std::istringstream in(plot);

@@ -277,6 +277,14 @@ TEST(WeakRockLayer, NoUltimateResistanceOnAnInterfaceIsRuntimeError19) {
                                 "computed for layer 2 at the depth 120.000 in below the ground surface:\n"),
               std::string::npos)
         << r.t.report();
+    // A y-multiplier of 0 leaves no deflection scale.
+    WeakRockPile flat;
+    flat.t.model().pyModifierCount = 2;
+    flat.t.model().pyModifiers[1] = {0.0, 1.0, 0.0};
+    flat.t.model().pyModifiers[2] = {700.0, 1.0, 0.0};
+    flat.analyse(0.01);
+    EXPECT_EQ(flat.t.run.status.value(), 219);
+    EXPECT_NE(flat.t.log().find("          the y-multiplier is not above zero.\n"), std::string::npos) << flat.t.log();
 }
 
 TEST(WeakRockLayer, Warnings) {
