@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/cells.h"
 #include "base/edit_format.h"
 #include "base/messages.h"
 #include "model/pile_properties.h"
