@@ -236,6 +236,8 @@ void RunLoadCase(Run& run, int c) {
     run.log.line(start);
     nd.y.fill(0.0);
     for (int k = 1; k <= nd.count; ++k) nd.atMomentCapacity[k] = false;
+    SetStartingModuliOfVuggyLimestone(run);
+    if (run.failed()) return;
 
     const PileHeadLoad& load = m.loads[c];
     lc.head = {load.type, load.condition1, load.condition2, load.axialThrust};

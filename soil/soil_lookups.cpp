@@ -57,6 +57,7 @@ InterfaceClass ClassifyForInterface(SoilModel model, double strength) {
             return C::Cohesionless;
         case SoilModel::WeakRock:
         case SoilModel::VuggyLimestone:
+        case SoilModel::MassiveRock:
             return C::Rock;
         case SoilModel::CementedSilt:
             return strength > 0.0 ? C::Cohesive : C::Cohesionless;
@@ -67,7 +68,6 @@ InterfaceClass ClassifyForInterface(SoilModel model, double strength) {
         case SoilModel::Piedmont:
         case SoilModel::Loess:
         case SoilModel::FrozenSoil:
-        case SoilModel::MassiveRock:
             return C::None;
     }
     return C::None;
@@ -224,11 +224,7 @@ double fn_c(Run& run, double x) {
     return pts[k - 1].cohesion + (x - x0) * (pts[k].cohesion - pts[k - 1].cohesion) / (x1 - x0);
 }
 
-namespace {
-
-// The shared search of e50AtDepth and frictionAngleAtDepth; false below the
-// profile.
-bool valueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, double& value) {
+bool ProfileValueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, bool tipRule, double& value) {
     const auto& pts = m.strengthPoints;
     const int n = strengthCount(m);
     int k = 0;
@@ -252,7 +248,7 @@ bool valueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, do
         const double e1 = pts[k].*column;
         const double e2 = pts[k + 1].*column;
         constexpr double kAbsent = 1e-20;
-        if (x == m.pileLength || e2 < kAbsent)
+        if ((tipRule && x == m.pileLength) || e2 < kAbsent)
             value = e1;
         else if (e1 < kAbsent)
             value = e2;
@@ -262,16 +258,14 @@ bool valueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, do
     return true;
 }
 
-}  // namespace
-
 double e50AtDepth(const Run& run, double x) {
     double v = 0.0;
-    return valueAt(*run.model, x, &StrengthPoint::e50, v) ? v : 0.0;
+    return ProfileValueAt(*run.model, x, &StrengthPoint::e50, true, v) ? v : 0.0;
 }
 
 double frictionAngleAtDepth(Run& run, double x) {
     double v = 0.0;
-    if (valueAt(*run.model, x, &StrengthPoint::frictionAngle, v)) return v;
+    if (ProfileValueAt(*run.model, x, &StrengthPoint::frictionAngle, true, v)) return v;
     WriteMessage(run, MessageTo::ReportThenLog,
                  {"**** Input Data Error No. 4 ****", "", "An error was detected that is related to an incompatibility",
                   "between the input data defining the embedment of the pile and",
