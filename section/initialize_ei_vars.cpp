@@ -11,8 +11,8 @@ namespace drovi {
 namespace {
 
 constexpr int kErrorCountOutOfRange = 34;  // as the readers report a count beyond its table
-constexpr int kErrorNoCrossSection = 38;
-constexpr int kErrorMaterialData = 39;
+constexpr int kErrorNoCrossSection = 76;
+constexpr int kErrorMaterialData = 77;
 
 bool barCountFits(Run& run, const PileSection& section) {
     if (section.barCount >= 0 && section.barCount <= kMaxBars) return true;

@@ -27,7 +27,7 @@ struct SectionState {
 
 // Slices, material laws and, for prestressed sections, the prestress of
 // section s (USCS or SI units). Sections whose data make no cross section
-// end the run with input data error 38 (dimensions) or 39 (materials), more
+// end the run with input data error 76 (dimensions) or 77 (materials), more
 // than 300 bars with input data error 34, prestressed sections without
 // concrete or strand area with runtime error 14 or 15.
 void Initialize_EI_Vars(Run& run, int s, SectionState& state);

@@ -80,7 +80,7 @@ bool RequireRockProperty(Run& run, int layer, const char* criterion, const char*
     if (top > 0.0 && bottom > 0.0) return true;
     const std::string where = edit::I0(layer);
     WriteMessage(run, MessageTo::LogThenReport,
-                 {"**** Input Data Error No. 72 ****", "",
+                 {"**** Input Data Error No. 78 ****", "",
                   "Problem:  The " + std::string(property) + " of layer " + where + " (" + criterion + ")",
                   "          is zero or negative at the top or the bottom of the layer:",
                   "          top = " + edit::ES(top, 12, 4) + ", bottom = " + edit::ES(bottom, 12, 4) + ".",

@@ -25,11 +25,11 @@ double krmAtDepth(const AnalysisModel& model, double x);
 double rockModulusAtDepth(Run& run, int layer, double x);
 
 // A rock layer's property that its criterion needs and has no default for
-// must be above 0 at the layer's top and bottom; otherwise input error 72,
+// must be above 0 at the layer's top and bottom; otherwise input error 78,
 // which names the layer, the criterion and the property. False when the
 // run ended.
 bool RequireRockProperty(Run& run, int layer, const char* criterion, const char* property, double top, double bottom);
 
-inline constexpr int kErrorRockPropertyMissing = 72;
+inline constexpr int kErrorRockPropertyMissing = 78;
 
 }  // namespace drovi

@@ -30,7 +30,7 @@ constexpr const char* kLine8 = "): y, p, for Massive Rock";
 void generalUnitsError(Run& run, int layer) {
     WriteMessage(
         run, MessageTo::LogThenReport,
-        {"**** Input Data Error No. 73 ****", "",
+        {"**** Input Data Error No. 79 ****", "",
          "Problem:  Layer " + edit::I0(layer) + " uses the criteria for massive rock, whose initial modulus",
          "          refers to a pile width of one foot, and general units give no length",
          "          unit to express it in.", "", "Solution: Select US customary or SI units for this analysis.", ""});

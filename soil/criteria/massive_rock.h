@@ -10,6 +10,6 @@ namespace drovi {
 void Compute_PY_MassiveRock(Run& run, const PyLayerCall& call);
 
 // The criterion's reference width of one foot has no value in general units.
-inline constexpr int kErrorMassiveRockGeneralUnits = 73;
+inline constexpr int kErrorMassiveRockGeneralUnits = 79;
 
 }  // namespace drovi

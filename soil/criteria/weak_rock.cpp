@@ -71,7 +71,7 @@ void weakRockCurveError(Run& run, int layer, double x, const std::string& why) {
     const std::string len = Trimmed(run.labels.length);
     WriteMessage(
         run, MessageTo::LogThenReport,
-        {"**** Runtime Error No. 19 ****", "",
+        {"**** Runtime Error No. 34 ****", "",
          "Problem:  The p-y curve of weak rock cannot be computed for layer " + edit::I0(layer) + " at the depth " +
              edit::F(x - m.groundSurfaceDepth, 0, 3) + " " + len + " below the ground surface:",
          "          " + why, "",

@@ -15,6 +15,6 @@ inline constexpr int kWarningKrmLow = -316;
 inline constexpr int kWarningKrmHigh = -317;
 
 // The p-y curve of weak rock cannot be formed at a node.
-inline constexpr int kErrorWeakRockCurve = 19;
+inline constexpr int kErrorWeakRockCurve = 34;
 
 }  // namespace drovi

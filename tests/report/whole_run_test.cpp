@@ -276,9 +276,9 @@ std::string deckWithSection(const std::string& section) {
 // ends with the input error before any analysis of it.
 TEST(WholeRun, SectionDimensionsThatMakeNoSectionEndInOrder) {
     const RunOutput out = runDeck(deckWithSection("1\n4\n60.0\n24.0\n12.0\n36000.0\n29000000.0\n"));
-    EXPECT_EQ(out.status, 138);
+    EXPECT_EQ(out.status, 176);
     const std::string message =
-        "**** Input Data Error No. 38 ****\n\nProblem:  The dimensions of section 1 (Steel Pipe Pile) make no cross "
+        "**** Input Data Error No. 76 ****\n\nProblem:  The dimensions of section 1 (Steel Pipe Pile) make no cross "
         "section:\n          the pipe wall thickness 12.0000 in is not less than half the pipe diameter 24.0000 in.\n";
     EXPECT_NE(out.report.find(message), std::string::npos) << out.report;
     EXPECT_NE(out.log.find(message), std::string::npos) << out.log;

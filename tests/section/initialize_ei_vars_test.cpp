@@ -223,18 +223,18 @@ TEST(InitializeEIVars, SectionsThatCannotBeAnalysedEndInOrder) {
         const char* message;
     };
     const Case cases[] = {
-        {1, [](PileSection& s) { s.diameter = 0.0; }, 138,
-         "**** Input Data Error No. 38 ****\n\nProblem:  The dimensions of section 1 (Drilled Shaft (Bored Pile)) "
+        {1, [](PileSection& s) { s.diameter = 0.0; }, 176,
+         "**** Input Data Error No. 76 ****\n\nProblem:  The dimensions of section 1 (Drilled Shaft (Bored Pile)) "
          "make no cross section:\n          the section diameter or width 0.0000 in is not above zero.\n"
          "Solution: Correct the diameters, widths and wall thicknesses of the section.\n"},
-        {3, [](PileSection& s) { s.coreDiameter = 60.0; }, 138, "the core diameter 60.0000 in is wider than"},
-        {1, [](PileSection& s) { s.concrete.compressiveStrength = 0.0; }, 139,
-         "**** Input Data Error No. 39 ****\n\nProblem:  The material data of section 1 (Drilled Shaft (Bored Pile)) "
+        {3, [](PileSection& s) { s.coreDiameter = 60.0; }, 176, "the core diameter 60.0000 in is wider than"},
+        {1, [](PileSection& s) { s.concrete.compressiveStrength = 0.0; }, 177,
+         "**** Input Data Error No. 77 ****\n\nProblem:  The material data of section 1 (Drilled Shaft (Bored Pile)) "
          "cannot be used:\n          the concrete compressive strength 0.000 psi is not above zero.\n"},
-        {4, [](PileSection& s) { s.steelModulus = -29e6; }, 139, "the elastic modulus of the pipe"},
-        {3, [](PileSection& s) { s.coreYield = 0.0; }, 139, "the yield stress of the core 0.000 psi"},
-        {5, [](PileSection& s) { s.strands.grade = 7; }, 139, "the strand grade 7 is not one of the grades 0 to 5"},
-        {5, [](PileSection& s) { s.strands.prestressLossFraction = 1.2; }, 139,
+        {4, [](PileSection& s) { s.steelModulus = -29e6; }, 177, "the elastic modulus of the pipe"},
+        {3, [](PileSection& s) { s.coreYield = 0.0; }, 177, "the yield stress of the core 0.000 psi"},
+        {5, [](PileSection& s) { s.strands.grade = 7; }, 177, "the strand grade 7 is not one of the grades 0 to 5"},
+        {5, [](PileSection& s) { s.strands.prestressLossFraction = 1.2; }, 177,
          "the fraction of loss of prestress 1.200 is not between 0 and 1"},
         {1, [](PileSection& s) { s.barCount = 301; }, 134,
          "  Error in Calculate_Rebar_Slice_Areas - NumBars out of valid range = 301 (more than 300 bars)\n"},
@@ -276,7 +276,7 @@ TEST(InitializeEIVars, TheSectionDriverChecksTheSectionBeforeTheMissingSteps) {
     bad.model().sections[1] = EveryKind()[1].section;
     bad.model().sections[1].diameter = -1.0;
     Analyze_Pile_Section(bad.run, 1);
-    EXPECT_EQ(bad.run.status.value(), 138);
+    EXPECT_EQ(bad.run.status.value(), 176);
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST(RockLookups, RequiredPropertiesAboveZero) {
     TwoRockLayers r;
     EXPECT_TRUE(RequireRockProperty(r.t.run, 1, "weak rock", "initial rock mass modulus Eir", 1.0, 2.0));
     EXPECT_FALSE(RequireRockProperty(r.t.run, 2, "weak rock", "initial rock mass modulus Eir", 1.0, 0.0));
-    EXPECT_EQ(r.t.run.status.value(), 172);
+    EXPECT_EQ(r.t.run.status.value(), 178);
     const std::string expected =
-        "**** Input Data Error No. 72 ****\n\n"
+        "**** Input Data Error No. 78 ****\n\n"
         "Problem:  The initial rock mass modulus Eir of layer 2 (weak rock)\n"
         "          is zero or negative at the top or the bottom of the layer:\n"
         "          top =   1.0000E+00, bottom =   0.0000E+00.\n"

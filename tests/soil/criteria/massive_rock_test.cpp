@@ -200,9 +200,9 @@ TEST(MassiveRockLayer, MissingDataEndsTheRun) {
         const char* text;
     };
     for (const Case& c :
-         {Case{"qu", UnitSystem::USCS, 172, "Problem:  The uniaxial compressive strength of layer 1 (massive rock)\n"},
-          Case{"Em", UnitSystem::SI, 172, "Problem:  The rock mass modulus of layer 1 (massive rock)\n"},
-          Case{"units", UnitSystem::GENERAL, 173,
+         {Case{"qu", UnitSystem::USCS, 178, "Problem:  The uniaxial compressive strength of layer 1 (massive rock)\n"},
+          Case{"Em", UnitSystem::SI, 178, "Problem:  The rock mass modulus of layer 1 (massive rock)\n"},
+          Case{"units", UnitSystem::GENERAL, 179,
                "Problem:  Layer 1 uses the criteria for massive rock, whose initial modulus\n"}}) {
         MassivePile r(c.units);
         const std::string what = c.what;

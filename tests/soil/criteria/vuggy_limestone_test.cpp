@@ -138,7 +138,7 @@ TEST(VuggyLimestoneLayer, StrengthWarning) {
 TEST(VuggyLimestoneLayer, NoStrengthIsInputError72) {
     VuggyPile v(UnitSystem::USCS, 1200.0, 0.0);
     v.analyse(0.001);
-    EXPECT_EQ(v.t.run.status.value(), 172);
+    EXPECT_EQ(v.t.run.status.value(), 178);
     EXPECT_NE(v.t.report().find("Problem:  The uniaxial compressive strength of layer 1 (vuggy limestone)\n"),
               std::string::npos)
         << v.t.report();

@@ -245,7 +245,7 @@ TEST(WeakRockLayer, ErrorsEndTheRun) {
         {"krm", 163,
          "Problem:  The input value for k_rm for weak rock is less than or equal to zero.\n\n"
          "Solution: Check the input values for layer 1\n"},
-        {"Eir", 172, "Problem:  The initial rock mass modulus Eir of layer 1 (weak rock)\n"},
+        {"Eir", 178, "Problem:  The initial rock mass modulus Eir of layer 1 (weak rock)\n"},
         {"b", 222, "Solution:  Check the input values for the week rock properties in the soil layer 1\n"},
     };
     for (const Case& c : cases) {
@@ -263,7 +263,7 @@ TEST(WeakRockLayer, ErrorsEndTheRun) {
 }
 
 // A first node on an interface takes the strength the interface rule gives;
-// with none the curve has no initial line to end: runtime error 19, never a
+// with none the curve has no initial line to end: runtime error 34, never a
 // wait for an answer.
 TEST(WeakRockLayer, NoUltimateResistanceOnAnInterfaceIsRuntimeError19) {
     WeakRockPile r;
@@ -272,8 +272,8 @@ TEST(WeakRockLayer, NoUltimateResistanceOnAnInterfaceIsRuntimeError19) {
     r.add(SoilModel::UserPy, 0.0, 120.0, 0.0, 0.0);
     r.add(SoilModel::WeakRock, 120.0, 700.0, 0.0, 600.0);
     r.analyse(0.01, 2);
-    EXPECT_EQ(r.t.run.status.value(), 219);
-    EXPECT_NE(r.t.report().find("**** Runtime Error No. 19 ****\n\nProblem:  The p-y curve of weak rock cannot be "
+    EXPECT_EQ(r.t.run.status.value(), 234);
+    EXPECT_NE(r.t.report().find("**** Runtime Error No. 34 ****\n\nProblem:  The p-y curve of weak rock cannot be "
                                 "computed for layer 2 at the depth 120.000 in below the ground surface:\n"),
               std::string::npos)
         << r.t.report();
@@ -283,7 +283,7 @@ TEST(WeakRockLayer, NoUltimateResistanceOnAnInterfaceIsRuntimeError19) {
     flat.t.model().pyModifiers[1] = {0.0, 1.0, 0.0};
     flat.t.model().pyModifiers[2] = {700.0, 1.0, 0.0};
     flat.analyse(0.01);
-    EXPECT_EQ(flat.t.run.status.value(), 219);
+    EXPECT_EQ(flat.t.run.status.value(), 234);
     EXPECT_NE(flat.t.log().find("          the y-multiplier is not above zero.\n"), std::string::npos) << flat.t.log();
 }
 
