@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "soil/criteria/cemented_silt.h"
 #include "soil/criteria/elastic_subgrade.h"
+#include "soil/criteria/liquefied_sand.h"
+#include "soil/criteria/loess.h"
+#include "soil/criteria/piedmont.h"
 #include "soil/criteria/sand.h"
 #include "soil/criteria/soft_clay.h"
+#include "soil/criteria/user_py_curves.h"
 
 namespace drovi {
 namespace {
@@ -20,14 +25,14 @@ constexpr SoilModelEntry kModels[] = {
     {M::StiffClayWithoutFreeWaterK, "StfClyAK  ", nullptr, true, R::UsesEquivalentDepth},
     {M::Sand, "Sand      ", Compute_PY_Sand, true, R::UsesEquivalentDepth},
     {M::ApiSand, "API Sand  ", Compute_PY_APISand, true, R::UsesEquivalentDepth},
-    {M::LiquefiedSand, "Liq Sand  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::LiquefiedSand, "Liq Sand  ", Compute_PY_LiquefiedSand, true, R::UsesEquivalentDepth},
     {M::WeakRock, "WeakRock  ", nullptr, true, R::BlocksItself},
     {M::VuggyLimestone, "Vuggy LS  ", nullptr, true, R::Blocks},
-    {M::Piedmont, "Piedmont  ", nullptr, true, R::Blocks},
-    {M::CementedSilt, "Cem Silt  ", nullptr, true, R::UsesEquivalentDepth},
-    {M::Loess, "KS Loess  ", nullptr, true, R::Blocks},
+    {M::Piedmont, "Piedmont  ", Compute_PY_Piedmont, true, R::Blocks},
+    {M::CementedSilt, "Cem Silt  ", Compute_PY_CementedSilt, true, R::UsesEquivalentDepth},
+    {M::Loess, "KS Loess  ", Compute_PY_Loess, true, R::Blocks},
     {M::ElasticSubgrade, "Elast SG  ", Compute_PY_ElasticSubgrade, true, R::Blocks},
-    {M::UserPy, "User p-y  ", nullptr, true, R::Neutral},
+    {M::UserPy, "User p-y  ", Compute_PY_UserInput, true, R::Neutral},
     {M::FrozenSoil, "Frz Soil  ", nullptr, false, R::None},
     {M::MassiveRock, "MassRock  ", nullptr, false, R::Blocks},
 };
