@@ -9,6 +9,7 @@
 #include "soil/criteria/cemented_silt_curve.h"
 #include "soil/criteria/sand.h"
 #include "soil/criteria/sand_node.h"
+#include "soil/criteria/soft_clay.h"
 #include "support/one_layer.h"
 
 namespace drovi {
@@ -118,6 +119,27 @@ TEST(CementedSilt, WithoutCohesionIsReeseSand) {
                 EXPECT_TRUE(Near(s.Es(z), r.Es(z), 1e-8)) << cyclic << " y = " << y << " z = " << z;
         }
     }
+}
+
+// Below a soft clay the silt starts at its equivalent depth: its initial
+// modulus at the top of the layer is k zeq0.
+TEST(CementedSilt, BelowClayStartsAtTheEquivalentDepth) {
+    testing::TestRun t;
+    t.pile(600.0, 24.0);
+    t.layer(SoilModel::SoftClay, 0.0, 120.0, Strength(kCohesion, 0.01), Strength(kCohesion, 0.01), 0.04, 0.04);
+    t.layer(SoilModel::CementedSilt, 120.0, 700.0, Strength(kCohesion, 0.0, 30.0), Strength(kCohesion, 0.0, 30.0), 0.04,
+            0.04);
+    t.model().layers[2].kTop = t.model().layers[2].kBottom = 200.0;
+    t.discretize(50);
+    for (int i = -1; i <= t.run.nodes.count + 1; ++i) t.run.nodes.y[i] = 0.0;
+    Compute_PY_SoftClay(t.run, PyLayerCall{1, 1, 10, PyPass::Analysis});
+    Compute_PY_CementedSilt(t.run, PyLayerCall{2, 11, 51, PyPass::Analysis});
+    ASSERT_FALSE(t.run.failed());
+    const double zeq0 = t.run.soil.equivalentTopDepth[2];
+    EXPECT_GT(zeq0, 0.0);
+    EXPECT_NE(zeq0, 120.0);
+    EXPECT_DOUBLE_EQ(t.run.nodes.Es[11], 200.0 * zeq0);
+    EXPECT_DOUBLE_EQ(t.run.nodes.Es[21], 200.0 * (zeq0 + 120.0));
 }
 
 TEST(CementedSilt, DefaultK) {
