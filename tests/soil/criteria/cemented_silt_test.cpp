@@ -99,6 +99,25 @@ TEST(CementedSilt, CurveRisesToPuWithoutOvershoot) {
     }
 }
 
+TEST(CementedSilt, UsCustomaryIsTheSameCurveAsSi) {
+    constexpr double m = 0.0254, kN = 4.4482216152605e-3;  // per in, per lb
+    const double kPa = kN / (m * m), kNm3 = kN / (m * m * m);
+    for (bool cyclic : {false, true}) {
+        for (double y : {0.05, 0.2, 0.65, 2.0}) {
+            Silt us(kCohesion, kCohesion, 30.0, cyclic);
+            OneLayer si(UnitSystem::SI, SoilModel::CementedSilt, 600.0 * m, 24.0 * m, 50, 0.0, 700.0 * m,
+                        Strength(kCohesion * kPa, 0.0, 30.0), Strength(kCohesion * kPa, 0.0, 30.0), 0.04 * kNm3,
+                        0.04 * kNm3);
+            si.model().layers[1].kTop = si.model().layers[1].kBottom = 200.0 * kNm3;
+            si.model().options.cyclic = cyclic;
+            us.analyse(Compute_PY_CementedSilt, y);
+            si.analyse(Compute_PY_CementedSilt, y * m);
+            for (double z : {12.0, 48.0, 240.0})
+                EXPECT_TRUE(Near(us.Es(z) * y * kN / m, si.Es(z * m) * y * m, 1e-9)) << cyclic << " " << y << " " << z;
+        }
+    }
+}
+
 // As the cohesion vanishes the curve is the engine's Reese sand curve (K0 is
 // the single-precision 0.4 here and the double one there: 3e-9).
 TEST(CementedSilt, WithoutCohesionIsReeseSand) {
