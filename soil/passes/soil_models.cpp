@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "soil/criteria/cemented_silt.h"
 #include "soil/criteria/elastic_subgrade.h"
+#include "soil/criteria/liquefied_sand.h"
+#include "soil/criteria/loess.h"
 #include "soil/criteria/massive_rock.h"
+#include "soil/criteria/piedmont.h"
 #include "soil/criteria/sand.h"
 #include "soil/criteria/soft_clay.h"
 #include "soil/criteria/stiff_clay_free_water.h"
 #include "soil/criteria/stiff_clay_no_free_water.h"
+#include "soil/criteria/user_py_curves.h"
 #include "soil/criteria/vuggy_limestone.h"
 #include "soil/criteria/weak_rock.h"
 
@@ -25,14 +30,14 @@ constexpr SoilModelEntry kModels[] = {
     {M::StiffClayWithoutFreeWaterK, "StfClyAK  ", Compute_PY_StiffClayWithK, true, R::UsesEquivalentDepth},
     {M::Sand, "Sand      ", Compute_PY_Sand, true, R::UsesEquivalentDepth},
     {M::ApiSand, "API Sand  ", Compute_PY_APISand, true, R::UsesEquivalentDepth},
-    {M::LiquefiedSand, "Liq Sand  ", nullptr, true, R::UsesEquivalentDepth},
+    {M::LiquefiedSand, "Liq Sand  ", Compute_PY_LiquefiedSand, true, R::UsesEquivalentDepth},
     {M::WeakRock, "WeakRock  ", Compute_PY_WeakRock, true, R::BlocksItself},
     {M::VuggyLimestone, "Vuggy LS  ", Compute_PY_VuggyLimestone, true, R::Blocks},
-    {M::Piedmont, "Piedmont  ", nullptr, true, R::Blocks},
-    {M::CementedSilt, "Cem Silt  ", nullptr, true, R::UsesEquivalentDepth},
-    {M::Loess, "KS Loess  ", nullptr, true, R::Blocks},
+    {M::Piedmont, "Piedmont  ", Compute_PY_Piedmont, true, R::Blocks},
+    {M::CementedSilt, "Cem Silt  ", Compute_PY_CementedSilt, true, R::UsesEquivalentDepth},
+    {M::Loess, "KS Loess  ", Compute_PY_Loess, true, R::Blocks},
     {M::ElasticSubgrade, "Elast SG  ", Compute_PY_ElasticSubgrade, true, R::Blocks},
-    {M::UserPy, "User p-y  ", nullptr, true, R::Neutral},
+    {M::UserPy, "User p-y  ", Compute_PY_UserInput, true, R::Neutral},
     {M::FrozenSoil, "Frz Soil  ", nullptr, false, R::None},
     {M::MassiveRock, "MassRock  ", Compute_PY_MassiveRock, true, R::Blocks},
 };
