@@ -57,7 +57,6 @@ InterfaceClass ClassifyForInterface(SoilModel model, double strength) {
             return C::Cohesionless;
         case SoilModel::WeakRock:
         case SoilModel::VuggyLimestone:
-        case SoilModel::MassiveRock:
             return C::Rock;
         case SoilModel::CementedSilt:
             return strength > 0.0 ? C::Cohesive : C::Cohesionless;
@@ -68,6 +67,7 @@ InterfaceClass ClassifyForInterface(SoilModel model, double strength) {
         case SoilModel::Piedmont:
         case SoilModel::Loess:
         case SoilModel::FrozenSoil:
+        case SoilModel::MassiveRock:
             return C::None;
     }
     return C::None;

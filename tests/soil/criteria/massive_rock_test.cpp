@@ -261,15 +261,16 @@ TEST(MassiveRockLayer, PrintedCurveMatchesTheOracle) {
               std::string::npos);
 }
 
-// Massive rock counts as rock on a layer interface: under clay the strength
-// there is the mean in terms of qu = 2 c, (2 c + qu) / 2.
-TEST(MassiveRockLayer, RockOnALayerInterface) {
+// Massive rock has no class in the layer-interface rule: a node on its
+// boundary with a clay above takes the rock's own strength (the node belongs
+// to the lower layer), and the run goes on.
+TEST(MassiveRockLayer, NodeOnTheInterfaceWithClayAbove) {
     TestRun t;
     t.pile(600.0, 36.0, kEI);
     t.layer(SoilModel::SoftClay, 0.0, 120.0, Strength(10.0, 0.01), Strength(12.0, 0.01), kGamma, kGamma);
     t.layer(SoilModel::MassiveRock, 120.0, 700.0, Strength(5000.0), Strength(5000.0), kGamma, kGamma);
     t.model().layers[2].kTop = t.model().layers[2].kBottom = 1.0e6;
-    EXPECT_DOUBLE_EQ(fn_c(t.run, 120.0), (2.0 * 12.0 + 5000.0) * 0.5);
+    EXPECT_DOUBLE_EQ(fn_c(t.run, 120.0), 5000.0);
     EXPECT_FALSE(t.run.failed());
     t.discretize(50);
     const auto& n = t.run.nodes.layers;

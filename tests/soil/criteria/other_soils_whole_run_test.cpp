@@ -40,7 +40,7 @@ Answer run(const std::string& input) {
 }
 
 std::string fixture(const std::string& name) {
-    return testing::ReadFile(std::string(DROVI_CRITERIA_FIXTURES) + "/" + name + ".inp");
+    return testing::ReadFile(std::string(DROVI_CRITERIA_FIXTURES_DIR) + "/" + name + ".inp");
 }
 
 struct OracleCase {
