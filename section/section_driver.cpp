@@ -8,7 +8,7 @@
 #include "model/run.h"
 #include "section/direct_ei_tables.h"
 #include "section/geometry/section_geometry.h"
-#include "section/section_state.h"
+#include "section/initialize_ei_vars.h"
 
 namespace drovi {
 

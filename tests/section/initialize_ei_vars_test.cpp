@@ -9,7 +9,7 @@
 #include "section/geometry/section_outline.h"
 #include "section/section_driver.h"
 #include "section/section_fixtures.h"
-#include "section/section_state.h"
+#include "section/initialize_ei_vars.h"
 #include "support/test_run.h"
 
 namespace drovi {
