@@ -5,9 +5,11 @@
 namespace drovi {
 namespace {
 
-// The stress of largest magnitude, the first one on a tie.
+// The stress of largest magnitude, the first one on a tie (within the
+// rounding of the strains, so that a symmetric section at zero thrust
+// reports its compression face).
 void keepLarger(double s, double& peak, bool& seen) {
-    if (!seen || std::fabs(s) > std::fabs(peak)) peak = s;
+    if (!seen || std::fabs(s) > std::fabs(peak) * (1.0 + 1e-9)) peak = s;
     seen = true;
 }
 

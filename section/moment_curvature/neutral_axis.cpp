@@ -10,7 +10,8 @@ namespace {
 constexpr double sp(float v) { return static_cast<double>(v); }
 
 constexpr int kNewtonIterations = 50;
-constexpr int kWidenings = 80;
+constexpr double kScanStrain = 0.05;
+constexpr int kScanSteps = 400;
 constexpr int kBisections = 200;
 // A crossing that bisection narrows to the width of a double without
 // meeting the residual is a jump of a material law (the strand laws step by
@@ -46,10 +47,14 @@ private:
     }
     NeutralAxis failed(NeutralAxisOutcome outcome) { return {outcome, bestX_, bestF_, evaluations_}; }
     bool converged(double F) const { return std::fabs(F) <= tolerance_; }
+    // Depths farther than this from mid-depth strain the whole section by
+    // more than 0.05: every material has long reached the end of its law.
+    double reach() const { return depth_ + kScanStrain / phi_; }
     bool chooseCrackState(NeutralAxis& done);
     double inside(double x, double from) const;
     NeutralAxis newton(double x);
     NeutralAxis bracket(double width);
+    NeutralAxis scan();
     NeutralAxis bisect(double a, double Fa, double b, double Fb);
 
     const SectionState& st_;
@@ -103,7 +108,9 @@ double Search::inside(double x, double from) const {
 NeutralAxis Search::run(double guess) {
     NeutralAxis done;
     if (chooseCrackState(done)) return done;
-    if (!std::isfinite(guess)) guess = depth_ / 2.0;
+    // A guess where the whole section sits on the plateaus of its laws
+    // says nothing: start from mid-depth.
+    if (!std::isfinite(guess) || std::fabs(guess - depth_ / 2.0) > reach()) guess = depth_ / 2.0;
     return newton(std::clamp(guess, lo_, hi_));
 }
 
@@ -135,19 +142,18 @@ NeutralAxis Search::newton(double x) {
     return bracket(std::max(2.0 * std::fabs(step), tolStep));
 }
 
-// Widens around the best point, from `width` by doubling, until an upward
-// crossing of F lies between two neighbouring samples, on either side (the
-// nearer side wins), within the depths searched.
+// Widens around the best point, from `width` by doubling up to the depth
+// of the section, until an upward crossing of F lies between two
+// neighbouring samples, on either side (the nearer side wins); failing
+// that, scans the top strains of the depths searched from the smallest up
+// and takes the first upward crossing.
 NeutralAxis Search::bracket(double width) {
     const double xb = bestX_;
     const double Fb = bestF_;
     if (!std::isfinite(Fb)) return failed(NeutralAxisOutcome::NotFound);
     if (converged(Fb)) return found(xb, Fb);
-    // Beyond a strain of 1 across the section every material has long reached its end.
-    const double reach = depth_ + 1.0 / phi_;
     double xr = xb, Fr = Fb, xl = xb, Fl = Fb;
-    double delta = std::min(width, depth_ / kSliceCount);
-    for (int i = 0; i < kWidenings && delta <= 2.0 * reach; ++i, delta *= 2.0) {
+    for (double delta = std::min(width, depth_); delta <= depth_; delta *= 2.0) {
         if (xr < hi_) {
             const double x = std::min(xb + delta, hi_);
             const double Fx = F(x);
@@ -162,6 +168,25 @@ NeutralAxis Search::bracket(double width) {
             xl = x;
             Fl = Fx;
         }
+    }
+    return scan();
+}
+
+// Top strains from -0.05 to 0.05 beyond the crushing of the whole section
+// cover every change of every law; 400 steps of them resolve a window of
+// equilibrium 0.00025 wide.
+NeutralAxis Search::scan() {
+    const double first = std::max(-kScanStrain / phi_, lo_);
+    const double last = std::min((kScanStrain + phi_ * depth_) / phi_, hi_);
+    if (!(first < last)) return failed(NeutralAxisOutcome::NoEquilibrium);
+    double xa = first;
+    double Fa = F(xa);
+    for (int i = 1; i <= kScanSteps; ++i) {
+        const double x = i == kScanSteps ? last : first + (last - first) * i / kScanSteps;
+        const double Fx = F(x);
+        if (Fa <= 0.0 && Fx > 0.0) return bisect(xa, Fa, x, Fx);
+        xa = x;
+        Fa = Fx;
     }
     return failed(NeutralAxisOutcome::NoEquilibrium);
 }

@@ -12,9 +12,11 @@
 // iterates after; it has converged when the residual |F| is
 // within 1e-9 of the squash load and the step within 1e-6 in (2.54e-8 m).
 // When Newton stalls (a slope that is not positive or not finite, a step
-// that vanishes while the residual does not, or 50 iterations) the search
-// brackets an upward crossing of F nearest to the best point seen, widening
-// the bracket by doubling, and bisects it to the same residual.
+// that does not reduce the residual, or 50 iterations) the search brackets
+// an upward crossing of F nearest to the best point seen, widening by
+// doubling up to the section's depth, or else the first one in a scan of
+// the top strains from -0.05 to 0.05 beyond crushing, and bisects it to the
+// same residual. No crossing at all: no plane of this curvature carries P.
 #pragma once
 
 #include "section/moment_curvature/axial_thrust_force.h"
