@@ -54,26 +54,38 @@ TEST(NeutralAxis, NoPlaneCarriesMoreThanTheSection) {
 }
 
 // Near the squash load the section soon cannot carry its thrust at a larger
-// curvature: the curve ends at the last plane in equilibrium, before the
-// crushing strain, instead of failing the run.
+// curvature: the curve ends at the last plane in equilibrium (the
+// rectangle at 0.99 and 0.999 of its capacity, just short of the crushing
+// strain) instead of failing the run; every point is in equilibrium.
 TEST(NeutralAxis, HighThrustEndsTheCurveWhereTheSectionFails) {
-    Built b(oracleSection("shaft36_us"));
-    const SectionState& st = *b.state;
-    auto plane = std::make_unique<PlaneEvaluation>();
-    auto curve = std::make_unique<MomentCurvatureCurve>();
-    const double tolerance = kForceResidualTolerance * st.capacities.squash;
-    for (double fraction : {0.95, 0.99, 0.999}) {
-        const double P = fraction * st.capacities.compression;
-        ASSERT_TRUE(Compute_Moment_Curvature(st, P, *curve, *plane)) << fraction;
-        ASSERT_GT(curve->count, 1) << fraction;
-        for (int k = 1; k <= curve->count; ++k) {
-            const CurvePoint& p = curve->points[static_cast<std::size_t>(k)];
-            EXPECT_LE(std::fabs(p.residual), tolerance) << fraction << " " << k;
-            if (k > 1) EXPECT_GE(p.M, curve->points[static_cast<std::size_t>(k - 1)].M);
+    int failed = 0;
+    for (const char* name : {"shaft36_us", "rect24x36_us"}) {
+        Built b(oracleSection(name));
+        const SectionState& st = *b.state;
+        auto plane = std::make_unique<PlaneEvaluation>();
+        auto curve = std::make_unique<MomentCurvatureCurve>();
+        const double tolerance = kForceResidualTolerance * st.capacities.squash;
+        for (double fraction : {0.95, 0.99, 0.999}) {
+            const double P = fraction * st.capacities.compression;
+            ASSERT_TRUE(Compute_Moment_Curvature(st, P, *curve, *plane)) << name << " " << fraction;
+            ASSERT_GT(curve->count, 1) << name << " " << fraction;
+            for (int k = 1; k <= curve->count; ++k) {
+                const CurvePoint& p = curve->points[static_cast<std::size_t>(k)];
+                EXPECT_LE(std::fabs(p.residual), tolerance) << name << " " << fraction << " " << k;
+                if (k > 1) {
+                    EXPECT_GE(p.M, curve->points[static_cast<std::size_t>(k - 1)].M);
+                }
+            }
+            if (curve->end == CurveEnd::SectionFailed) {
+                ++failed;
+                EXPECT_LT(curve->points[static_cast<std::size_t>(curve->count)].epsTop, static_cast<double>(0.0038f));
+            } else {
+                EXPECT_EQ(curve->end, CurveEnd::StrainLimit) << name << " " << fraction;
+            }
+            EXPECT_GT(curve->Mn, 0.0);
         }
-        EXPECT_TRUE(curve->end == CurveEnd::SectionFailed || curve->end == CurveEnd::StrainLimit) << fraction;
-        EXPECT_GT(curve->Mn, 0.0);
     }
+    EXPECT_GE(failed, 2);
 }
 
 TEST(CurvatureSteps, FirstIncrementBySize) {
@@ -99,10 +111,8 @@ TEST(CurvatureSteps, FirstIncrementBySize) {
     double phi = d0;
     for (int k = 2; k <= 150; ++k) {
         phi += CurvatureIncrement(d0, k);
-        if (k == 39) EXPECT_EQ(phi, 39.0);
-        if (k == 40) EXPECT_EQ(phi, 41.0);
-        if (k == 80) EXPECT_EQ(phi, 127.0);
-        if (k == 120) EXPECT_EQ(phi, 487.0);
+        const double expected = k == 39 ? 39.0 : k == 40 ? 41.0 : k == 80 ? 127.0 : k == 120 ? 487.0 : phi;
+        EXPECT_EQ(phi, expected) << k;
     }
     EXPECT_EQ(phi, 1927.0);
 }
