@@ -324,5 +324,20 @@ TEST(SectionDriver, TensionBeyondTheCrackingLoad) {
     EXPECT_GT(run.table(1, 2).points[1].stiffness, 5.0 * run.table(1, 1).points[1].stiffness);
 }
 
+// A shaft pulled almost to its tensile capacity bends on its yielded bars
+// through all 150 curvature steps: the table ends with the warning, which
+// the run records (-305).
+TEST(SectionDriver, AllCurvatureStepsUsedIsWarned) {
+    Sections run({EveryKind()[1].section}, {-700.0});
+    run.analyse();
+    ASSERT_FALSE(run.t.run.failed());
+    EXPECT_EQ(run.table(1, 1).pointCount, 150);
+    EXPECT_TRUE(has(run.t.report(),
+                    "\nWarning: 150 values were calculated for moment-curvature.\nThis usually indicates that the pile "
+                    "is too weak or is under-reinforced, where all reinforcing steel has yielded.\n\nThe input data "
+                    "should be examined and the amount of steel reinforcement should be increased if necessary.\n\n"));
+    EXPECT_EQ(run.t.run.warnings.count[305], 1);
+}
+
 }  // namespace
 }  // namespace drovi
