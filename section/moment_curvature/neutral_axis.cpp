@@ -83,7 +83,7 @@ bool Search::chooseCrackState(NeutralAxis& done) {
     const ConcreteLaw& law = st_.materials.concrete;
     double xc = depth_ + law.epsT / phi_;
     if (!std::isfinite(xc)) return false;
-    while (CracksAtBottom(law, phi_ * (xc - depth_))) xc = std::nextafter(xc, kInfinity);
+    for (int ulp = 0; ulp < 64 && CracksAtBottom(law, phi_ * (xc - depth_)); ++ulp) xc = std::nextafter(xc, kInfinity);
     const double Fc = F(xc);
     if (converged(Fc)) {
         done = found(xc, Fc);
