@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "base/environment.h"
@@ -13,6 +14,9 @@
 #include "model/unit_labels.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"
+#include "section/geometry/bar_layouts.h"
+#include "section/initialize_ei_vars.h"
+#include "section/moment_curvature/moment_curvature.h"
 #include "section/section_driver.h"
 
 namespace {
@@ -70,6 +74,73 @@ void BM_LoadCaseSoftClay(benchmark::State& state) {
     state.counters["iterations"] = pile.run.loadCase.iteration;
 }
 BENCHMARK(BM_LoadCaseSoftClay)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// A 36 in drilled shaft, f'c 4 ksi, 12 bars of 1.0 in^2 on a circle at 3 in
+// cover, at thrusts 0, 800 and 1600 kips: 100 slices, up to 150 points each.
+struct DrilledShaftSection {
+    FixedEnvironment env{"/tmp", LocalTime{}};
+    Run run{env};
+
+    DrilledShaftSection() {
+        run.report.open("/dev/null");
+        run.plot.open("/dev/null");
+        run.log.open("/dev/null");
+        auto& m = *run.model;
+        m.options.unitSystem = UnitSystem::USCS;
+        m.options.analysisType = AnalysisType::NonlinearEI;
+        run.labels = MakeUnitLabels(1);
+        m.sectionCount = 1;
+        PileSection& s = m.sections[1];
+        s.sectionType = SectionType::DrilledShaft;
+        s.length = 480.0;
+        s.diameter = 36.0;
+        s.concrete.compressiveStrength = 4000.0;
+        s.rebar.yieldStress = 60000.0;
+        s.rebar.elasticModulus = 29e6;
+        s.rebar.inCircle = true;
+        s.rebar.cover = 3.0;
+        s.rebar.barsPerBundle = 1;
+        s.barCount = 12;
+        LayoutCircle(s, 36.0, 3.0, 1.128, 12, 1);
+        for (int k = 1; k <= 12; ++k) {
+            s.barDiameter[k] = 1.128;
+            s.barArea[k] = 1.0;
+        }
+        m.axialThrustCount = 3;
+        m.axialThrustValues[1] = 0.0;
+        m.axialThrustValues[2] = 800.0;
+        m.axialThrustValues[3] = 1600.0;
+    }
+};
+
+// The whole section analysis: set-up, report, tables and plot records.
+void BM_SectionAnalysisDrilledShaft(benchmark::State& state) {
+    DrilledShaftSection shaft;
+    for (auto _ : state) {
+        Analyze_Pile_Section(shaft.run, 1);
+        if (shaft.run.failed()) state.SkipWithError("the section analysis failed");
+        benchmark::DoNotOptimize(shaft.run.mcTable->at(1, 3).momentCapacity);
+    }
+    state.counters["points"] = shaft.run.mcTable->at(1, 1).pointCount + shaft.run.mcTable->at(1, 2).pointCount +
+                               shaft.run.mcTable->at(1, 3).pointCount;
+}
+BENCHMARK(BM_SectionAnalysisDrilledShaft)->Unit(benchmark::kMillisecond);
+
+// The three moment-curvature curves alone.
+void BM_MomentCurvatureDrilledShaft(benchmark::State& state) {
+    DrilledShaftSection shaft;
+    auto st = std::make_unique<SectionState>();
+    Initialize_EI_Vars(shaft.run, 1, *st);
+    auto curve = std::make_unique<MomentCurvatureCurve>();
+    auto work = std::make_unique<PlaneEvaluation>();
+    for (auto _ : state) {
+        for (int t = 1; t <= 3; ++t)
+            if (!Compute_Moment_Curvature(*st, shaft.run.model->axialThrustValues[t], *curve, *work))
+                state.SkipWithError("no neutral axis");
+        benchmark::DoNotOptimize(curve->Mn);
+    }
+}
+BENCHMARK(BM_MomentCurvatureDrilledShaft)->Unit(benchmark::kMillisecond);
 
 // NAMES.DAT to status line on the bundled example (five load cases).
 void BM_WholeRun(benchmark::State& state) {

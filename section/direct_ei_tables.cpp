@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "base/edit_format.h"
 #include "model/run.h"
+#include "section/report/table_plot_records.h"
 
 namespace drovi {
 namespace {
@@ -14,34 +14,13 @@ constexpr double kPoundsPerKip = 1000.0;
 constexpr double kNegligibleMoment = 9.9999e-99;
 constexpr int kElasticPlasticKnee = 100;  // points before the plastic branch
 
-void line3(Run& run, const char* text) {
-    edit::Record r;
-    r.put(edit::I(SectionThrustCount(run), 5)).skip(75).put(text);
-    run.plot.line(r.str());
-}
-
-void line4(Run& run, int points, double thrust, double capacity, const char* text) {
-    edit::Record r;
-    r.put(edit::I(points, 5)).skip(10).put(edit::ES(thrust, 15, 7)).put(edit::ES(capacity, 15, 7)).tab(81).put(text);
-    run.plot.line(r.str());
-}
-
-void line5(Run& run, const MomentCurvaturePoint& p, const char* what, int s, int t, int k) {
-    edit::Record r;
-    r.put(edit::ES(p.moment, 15, 7))
-        .put(edit::ES(p.stiffness, 15, 7))
-        .put(edit::ES(p.curvature, 15, 7))
-        .tab(81)
-        .put(std::string("Line 5 : ") + what + ", EI, Curvature for Sect#=" + edit::I0(s) + ", AxLd#=" + edit::I0(t) +
-             ", CurvPnt#=" + edit::I0(k));
-    run.plot.line(r.str());
-}
+void line3(Run& run, const char* text) { WriteTableLine3(run.plot, SectionThrustCount(run), text); }
 
 // Line 4 of thrust t of section s, then a Line 5 per point of its table.
 void plotThrust(Run& run, int s, int t, const char* line4Text, const char* moment) {
     const auto& table = run.mcTable->at(s, t);
-    line4(run, table.pointCount, run.model->axialThrustValues[t], table.momentCapacity, line4Text);
-    for (int k = 1; k <= table.pointCount; ++k) line5(run, table.points[k], moment, s, t, k);
+    WriteTableLine4(run.plot, table.pointCount, run.model->axialThrustValues[t], table.momentCapacity, line4Text);
+    for (int k = 1; k <= table.pointCount; ++k) WriteTableLine5(run.plot, table.points[k], moment, s, t, k);
 }
 
 void elastic(Run& run, int s) {
@@ -180,13 +159,6 @@ void userDefined(Run& run, int s) {
 }
 
 }  // namespace
-
-const char* TableLine3Text(const AnalysisOptions& o) {
-    if (o.analysisType == AnalysisType::SectionCapacityOnly)
-        return "Line 3 : Total number of axial thrusts for EI-only computations";
-    if (o.useLRFD) return "Line 3 : Total number of axial thrusts for LRFD";
-    return "Line 3 : Total number of axial thrusts";
-}
 
 int SectionThrustCount(const Run& run) { return std::clamp(run.model->axialThrustCount, 0, kMaxAxialThrusts); }
 

@@ -12,10 +12,6 @@ struct Run;
 // The thrust list of a section: the run's ascending distinct axial thrusts.
 int SectionThrustCount(const Run& run);
 
-// The text of plot record Line 3 of a first section whose table is a
-// nonlinear moment-curvature table (computed, or given by the user).
-const char* TableLine3Text(const AnalysisOptions& options);
-
 // Fills the table of section s, writes its plot records and report lines.
 void Build_Direct_EI_Table(Run& run, int s);
 

@@ -1,11 +1,14 @@
+#include "section/initialize_ei_vars.h"
+
 #include <string>
 
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/run.h"
 #include "section/geometry/section_geometry.h"
 #include "section/materials/prestress_report.h"
+#include "section/moment_curvature/axial_capacities.h"
 #include "section/section_driver.h"
-#include "section/section_state.h"
 
 namespace drovi {
 namespace {
@@ -61,16 +64,20 @@ void prestress(Run& run, SectionState& st) {
 
 }  // namespace
 
+bool SectionCanBeAnalysed(Run& run, int s) {
+    const PileSection& section = run.model->sections[s];
+    const bool si = run.model->options.unitSystem == UnitSystem::SI;
+    return barCountFits(run, section) &&
+           sound(run, s, kErrorNoCrossSection, SectionDimensionFault(section, si), "dimensions",
+                 "make no cross section", "Correct the diameters, widths and wall thicknesses of the section.") &&
+           sound(run, s, kErrorMaterialData, SectionMaterialFault(section, si), "material data", "cannot be used",
+                 "Correct the strengths, moduli and prestress data of the section.");
+}
+
 void Initialize_EI_Vars(Run& run, int s, SectionState& st) {
     const PileSection& section = run.model->sections[s];
     const bool si = run.model->options.unitSystem == UnitSystem::SI;
-    if (!barCountFits(run, section)) return;
-    if (!sound(run, s, kErrorNoCrossSection, SectionDimensionFault(section, si), "dimensions", "make no cross section",
-               "Correct the diameters, widths and wall thicknesses of the section."))
-        return;
-    if (!sound(run, s, kErrorMaterialData, SectionMaterialFault(section, si), "material data", "cannot be used",
-               "Correct the strengths, moduli and prestress data of the section."))
-        return;
+    if (!SectionCanBeAnalysed(run, s)) return;
     st.section = s;
     st.units = SectionUnits{si};
     st.labels = MakeSectionUnitLabels(si);
@@ -78,6 +85,8 @@ void Initialize_EI_Vars(Run& run, int s, SectionState& st) {
     st.slices = BuildSliceModel(st.geometry);
     st.materials = MakeSectionMaterials(section, st.units);
     if (IsPrestressing(st.materials.reinforcement)) prestress(run, st);
+    if (run.failed()) return;
+    st.capacities = ComputeAxialCapacities(st);
 }
 
 }  // namespace drovi

@@ -7,9 +7,11 @@ namespace drovi {
 
 struct Run;
 
-// The table of section s. Sections whose table needs the moment-curvature
-// analysis of the cross-section end the run with runtime error 12 until
-// that analysis is part of the engine.
+// The bending-stiffness table of section s: from the moment-curvature
+// analysis of its slices (concrete, cased, steel pipe and prestressed
+// sections), or given (elastic, elastic-plastic, user-defined EI); its
+// report, its plot records Lines 3 to 5. Micropiles, which have no section
+// data of their own, end the run with runtime error 12.
 void Analyze_Pile_Section(Run& run, int s);
 
 // The section type's name as the report prints it.

@@ -285,20 +285,27 @@ TEST(WholeRun, SectionDimensionsThatMakeNoSectionEndInOrder) {
     EXPECT_NE(out.report.find("The analysis ended due to an input error."), std::string::npos);
 }
 
-// A prestressed pile prints its prestress before the moment-curvature
-// analysis it still lacks ends the run.
+// A prestressed pile prints its dimensions and strands, then its
+// prestress, then its concrete and its moment-curvature table, and the
+// lateral analysis runs on the table.
 TEST(WholeRun, PrestressedPileReportsItsPrestress) {
     const std::string pile =
         "1\n7\n60.0\n18.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
         "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n"
         "350000.0\n0.2\n2.0\n1\n";
     const RunOutput out = runDeck(deckWithSection(pile));
-    EXPECT_EQ(out.status, 212) << out.report;
+    EXPECT_EQ(out.status, 0) << out.report;
+    const auto strands = out.report.find("Prestressing Strand Geometry:");
     const auto block = out.report.find("Computation of Loss of Prestress:");
+    const auto concrete = out.report.find("Concrete Properties:");
+    const auto table = out.report.find("Axial Thrust Force =      0.000 kips");
     ASSERT_NE(block, std::string::npos) << out.report;
-    EXPECT_LT(block, out.report.find("**** Runtime Error No. 12 ****"));
+    EXPECT_LT(strands, block);
+    EXPECT_LT(block, concrete);
+    EXPECT_LT(concrete, table);
     EXPECT_NE(out.report.find("Effective Prestressing Force                           =         280.000 kips"),
               std::string::npos);
+    EXPECT_NE(out.report.find("Modulus of Rupture of Prestressed Concrete"), std::string::npos);
 }
 
 }  // namespace

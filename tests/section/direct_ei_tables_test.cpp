@@ -110,15 +110,15 @@ TEST_F(DirectTables, UserDefinedCurves) {
     EXPECT_DOUBLE_EQ(table(1).points[145].moment, 2.5e6 / 1000);
 }
 
-TEST_F(DirectTables, OtherSectionsNeedTheCrossSectionAnalysis) {
-    section().sectionType = SectionType::SteelPipe;
+// A micropile has no section data of its own (the readers reject it): the
+// section analysis does not go on with it.
+TEST_F(DirectTables, MicropilesHaveNoTable) {
+    section().sectionType = SectionType::Micropile;
     section().diameter = 24.0;
-    section().casingThickness = 0.5;
-    section().steelYield = 36000.0;
-    section().steelModulus = 29e6;
     Analyze_Pile_Section(t.run, 1);
     EXPECT_EQ(t.run.status.value(), 212);
-    EXPECT_NE(t.report().find("Problem:  Section 1 is a Steel Pipe Pile."), std::string::npos) << t.report();
+    EXPECT_NE(t.report().find("Problem:  Section 1 (Micropile) has no moment-curvature analysis"), std::string::npos)
+        << t.report();
 }
 
 }  // namespace

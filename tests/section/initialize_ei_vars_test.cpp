@@ -1,3 +1,5 @@
+#include "section/initialize_ei_vars.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "section/geometry/section_outline.h"
 #include "section/section_driver.h"
 #include "section/section_fixtures.h"
-#include "section/section_state.h"
 #include "support/test_run.h"
 
 namespace drovi {
@@ -263,20 +264,24 @@ TEST(InitializeEIVars, SectionsThatCannotBeAnalysedEndInOrder) {
     }
 }
 
-// Until the moment-curvature steps are built, a sound section still ends
-// with the runtime error that says so; an unsound one with its input error.
-TEST(InitializeEIVars, TheSectionDriverChecksTheSectionBeforeTheMissingSteps) {
+// The section driver checks the section before anything of it is printed:
+// a sound section gets its table, an unsound one ends with its input error.
+TEST(InitializeEIVars, TheSectionDriverChecksTheSectionFirst) {
     TestRun t;
     t.model().sectionCount = 1;
     t.model().sections[1] = EveryKind()[1].section;
+    t.model().axialThrustCount = 1;
     Analyze_Pile_Section(t.run, 1);
-    EXPECT_EQ(t.run.status.value(), 212);
+    EXPECT_EQ(t.run.status.value(), 0) << t.report();
+    EXPECT_GT(t.run.mcTable->at(1, 1).pointCount, 0);
     TestRun bad;
     bad.model().sectionCount = 1;
     bad.model().sections[1] = EveryKind()[1].section;
     bad.model().sections[1].diameter = -1.0;
+    bad.model().axialThrustCount = 1;
     Analyze_Pile_Section(bad.run, 1);
     EXPECT_EQ(bad.run.status.value(), 176);
+    EXPECT_EQ(bad.report().find("Dimensions and Properties"), std::string::npos);
 }
 
 }  // namespace
