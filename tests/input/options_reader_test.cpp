@@ -126,9 +126,10 @@ TEST(DocumentReader, StructureErrors) {
         std::string message;
     };
     const Case cases[] = {
-        {Deck("\n"), 199, "The following line is unrecognized or is out-of-order\n\n" + std::string(256, ' ')},
-        {Deck("SOIL LAYER\n"), 199, "SOIL LAYER"},
-        {Deck("DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), 199, "\n1" + std::string(255, ' ')},
+        // The unrecognized line by its number and its text without trailing blanks.
+        {Deck("\n"), 199, "The following line is unrecognized or is out-of-order\n\nLine 25 is blank.\n\n\n"},
+        {Deck("SOIL LAYER   \n"), 199, "\nLine 25: SOIL LAYER\n"},
+        {Deck("DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), 199, "\nLine 26: 1\n"},
         {"DROVIP6\nTITLE\nx\n\n\n\n\n" + testing::OptionsBlock(), 133, "where a section heading or END was expected"},
         {"DROVIP6\nTITLE\nonly two\nlines\n", 133, "where a line of the title was expected"},
     };
