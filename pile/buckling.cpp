@@ -19,10 +19,12 @@ bool Buckled(const Run& run) { return run.loadCase.unstable; }
 
 void BucklingError(Run& run) {
     const auto& lc = run.loadCase;
+    std::string thrust = edit::ES(lc.head.P, 12, 4);
+    thrust.erase(0, thrust.find_first_not_of(' '));
     WriteMessage(run, MessageTo::ReportThenLog,
                  {"", "", "**** Runtime Error No. 31 ****", "",
                   "Problem:  The pile buckles under the axial thrust of load case " + edit::I0(lc.number) + ", " +
-                      Trimmed(edit::ES(lc.head.P, 12, 4)) + " " + Trimmed(run.labels.force) + ":",
+                      thrust + " " + Trimmed(run.labels.force) + ":",
                   "          the pile and the soil around it are not stable under this thrust (iteration " +
                       edit::I0(lc.iteration) + "),",
                   "          and deflections computed beyond the buckling load are not an answer.",

@@ -1,6 +1,8 @@
 // The document structure and the OPTIONS section of the current format.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "reader_fixture.h"
 
 namespace drovi {
@@ -64,6 +66,9 @@ struct OptionError {
     const char* message;  // in the report
 };
 
+// ctest lists the cases by their record, not by their bytes.
+void PrintTo(const OptionError& c, std::ostream* os) { *os << "record " << c.record << " \"" << c.line << "\""; }
+
 class OptionErrors : public ::testing::TestWithParam<OptionError> {};
 
 TEST_P(OptionErrors, EndTheRunWithTheirCode) {
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{13, "PrintSummaryOnly", 195, "print summary only option"},
         OptionError{15, "PrintPYCurves", 195, "p-y curve output depths option"},
         OptionError{16, "ComputeInteraction", 195, "Unrecognized command for compute interaction option"},
-        OptionError{16, "ComputeInteraction YES\nCode ACI", 195, "Unrecognized command for interaction code option"}));
+        OptionError{16, "ComputeInteraction YES\nCode ACI", 195, "Unrecognized command for interaction code option"}),
+    [](const auto& info) { return "Record" + std::to_string(info.param.record) + "_" + std::to_string(info.index); });
 
 TEST(DocumentReader, LimitsThatPass) {
     for (const auto& [record, line] : std::vector<std::pair<int, std::string>>{{9, "MaxIterations 30"},
