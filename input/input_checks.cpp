@@ -78,6 +78,16 @@ bool checkSection(Run& run, int s) {
             return positive(run, s, "plastic moment capacity at the bottom", e.bottomPlasticMoment);
         }
         case SectionType::UserDefinedNonlinearEI:
+            // Its tables stand for the run's axial thrusts in order: one per
+            // thrust, or a load case would find no stiffness at all.
+            if (PileResponseFromTables(m.options.analysisType) && sec.userEI.thrustCount < m.axialThrustCount)
+                return inputError(
+                    run, kErrorSectionValue,
+                    {"Problem:  Pile section " + edit::I0(s) + " gives its bending stiffness at " +
+                         edit::I0(sec.userEI.thrustCount) + " axial thrusts, but the load cases have " +
+                         edit::I0(m.axialThrustCount) + " different",
+                     "          axial thrusts; the section's tables stand for these thrusts in ascending order.",
+                     "Solution: Give the bending stiffness of this section at every axial thrust of the load cases."});
             for (int t = 1; t <= sec.userEI.thrustCount; ++t) {
                 const UserEIThrust& thrust = sec.userEI.thrusts[t];
                 for (int k = 1; k <= thrust.pointCount; ++k) {

@@ -9,7 +9,9 @@
 //   of the status and the status line (for 228, 229 and 99, which the
 //   iteration sets without a code, the message that names them). Runs that
 //   end before the report is open (the names of NAMES.DAT) leave none.
-// - An internal fault (runtime error 21: something threw) is never an
+// - An internal fault (runtime error 21: something threw) and the internal
+//   failure of the soil look-up (999: a layer interface not found, which the
+//   checks of the layer depths leave no input to reach) are never an
 //   orderly end.
 #pragma once
 
@@ -60,6 +62,7 @@ inline std::string JudgeRun(int status, const std::string& report, const std::st
         return "";
     }
     if (status == 221) return "an internal fault (runtime error 21)";
+    if (status == 999) return "an internal failure of the soil look-up (999)";
     const bool beforeReport =
         (status >= 202 && status <= 208) || status == 217 || status == 218 || status == 219 || status == 233;
     if (report.empty() && beforeReport) return "";
@@ -68,12 +71,11 @@ inline std::string JudgeRun(int status, const std::string& report, const std::st
     if (status == 99) return report.find("not-a-number") != std::string::npos ? "" : "99 unnamed";
     char code[16];
     const bool input = status < 200;
-    std::snprintf(code, sizeof code, "%s%05d", input ? "INP" : "RUN", status == 999 ? 999 : status % 100);
+    std::snprintf(code, sizeof code, "%s%05d", input ? "INP" : "RUN", status % 100);
     const std::string record = std::string("Drovi ended prematurely due to ") +
                                (input ? "input error number " : "runtime error number ") + code;
     if (report.find(record) == std::string::npos)
         return "status " + std::to_string(status) + " without \"" + record + "\"";
-    if (status == 999) return "";
     const std::string line =
         input ? "\nThe analysis ended due to an input error. \n" : "\nThe analysis ended due to a runtime error. \n";
     if (report.find(line) == std::string::npos || log.find(line) == std::string::npos)
