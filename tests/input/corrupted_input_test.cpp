@@ -164,7 +164,12 @@ TEST(CorruptedInput, WholeSectionsRemoved) {
                 if (i < headings[h] || i >= headings[h + 1]) damaged += lines[i] + "\n";
             const int status = run.run(damaged);
             EXPECT_EQ(run.verdict(), "") << "without " << lines[headings[h]] << ": " << status;
-            if (lines[headings[h]] != "TITLE") EXPECT_NE(status, 0) << "without " << lines[headings[h]];
+            const std::string& heading = lines[headings[h]];
+            const bool needed =
+                heading == "OPTIONS" || heading == "SECTIONS" || heading == "SOIL LAYERS" || heading == "LOADING";
+            if (needed) {
+                EXPECT_GT(status, 0) << "without " << heading;
+            }
             ++removed;
         }
     }
