@@ -1,5 +1,8 @@
 // A line-oriented text output file: the report, the plot file and the
 // run-message file are each one OutputChannel held open for the whole run.
+// A channel remembers whether anything written to its file was lost (a full
+// disk, a file size limit), so that a run never reports results as written
+// when they were not.
 #pragma once
 
 #include <cstdio>
@@ -19,8 +22,12 @@ public:
 
     // Creates the file, or truncates it when present. False when it cannot.
     bool open(const std::string& path);
-    void close();
+    // Closes the file; false when it was open and something written to it
+    // was lost, now or before.
+    bool close();
     bool isOpen() const { return file_ != nullptr; }
+    // True once a write to the file (or its flush) has failed.
+    bool writeFailed() const { return writeFailed_; }
 
     // Writes into the current record without ending it.
     void write(std::string_view text);
@@ -31,10 +38,8 @@ public:
         write(text);
         endLine();
     }
-    // Hands what was written so far to the file.
-    void flush() {
-        if (std::FILE* f = target()) std::fflush(f);
-    }
+    // Hands what was written so far to the file; false when that failed.
+    bool flush();
     void blank(int count = 1) {
         for (int i = 0; i < count; ++i) endLine();
     }
@@ -44,6 +49,7 @@ private:
 
     std::FILE* file_ = nullptr;
     std::FILE* fallback_ = nullptr;
+    bool writeFailed_ = false;
 };
 
 using ReportWriter = OutputChannel;

@@ -1,5 +1,7 @@
 // The input data file, held in memory for the whole run and read record by
-// record. A record is one line without its line end ("\n" or "\r\n").
+// record. A record is one line without its line end: "\n", "\r\n" or a lone
+// "\r" (files saved with old Macintosh line ends). A UTF-8 byte-order mark
+// at the start of the file is not part of the first record.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +14,10 @@ inline constexpr std::size_t kMaxInputFileBytes = 64u * 1024u * 1024u;
 
 class InputFile {
 public:
-    enum class LoadResult { Ok, CannotOpen, TooLarge };
+    enum class LoadResult { Ok, CannotOpen, TooLarge, NotRegularFile };
 
+    // Reads the whole file. Only a regular file is opened: a pipe or a device
+    // could block the caller or never end.
     LoadResult load(const std::string& path);
     // For tests and tools: the file's bytes given directly.
     void assign(std::string bytes);

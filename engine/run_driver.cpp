@@ -11,6 +11,7 @@
 #include "base/edit_format.h"
 #include "base/input_file.h"
 #include "base/messages.h"
+#include "input/input_checks.h"
 #include "input/names_file.h"
 #include "input/readers.h"
 #include "model/run.h"
@@ -28,6 +29,13 @@
 
 namespace drovi {
 namespace {
+
+// Runtime errors of the run's files for faults the run-file conventions have
+// no message of their own for.
+constexpr int kErrorFileUnusable = 18;  // a file cannot be opened, created, or is not a regular file
+constexpr int kErrorSameFile = 19;      // two names of NAMES.DAT are one file
+constexpr int kErrorWriteFailed = 32;   // an output file could not be written completely
+constexpr int kErrorNameTooLong = 33;   // a file name longer than a line of NAMES.DAT holds
 
 // Errors found before the run-message file is open go to standard error.
 // The messages about NAMES.DAT begin with two blank lines; that of a blank
@@ -51,7 +59,14 @@ void readNames(Run& run) {
         "User name is corrupted",
         "User company name is corrupted",
     };
-    if (result.missingLine > 0) startupError(run, 2 + result.missingLine, kCorrupted[result.missingLine - 1]);
+    if (result.missingLine > 0) return startupError(run, 2 + result.missingLine, kCorrupted[result.missingLine - 1]);
+    if (result.tooLongLine > 0) {
+        static constexpr const char* kRole[] = {"input data", "output report", "plot output", "run message"};
+        startupError(run, kErrorNameTooLong,
+                     std::string("The name of the ") + kRole[result.tooLongLine - 1] + " file on line " +
+                         std::to_string(result.tooLongLine) +
+                         " of NAMES.DAT is longer than 256 characters. No analysis performed.");
+    }
 }
 
 // None of the four file names may be blank.
@@ -64,6 +79,13 @@ void checkNames(Run& run) {
     };
     for (const auto& [name, message] : names)
         if (isBlank(*name)) return startupError(run, 17, message);
+}
+
+bool existsAsOtherThanRegularFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    return !ec && fs::exists(status) && !fs::is_regular_file(status);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
@@ -79,7 +101,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 // The input is read into memory, then the three output files are
 // created. An output that names the same file as the input or as another
-// output would destroy or mix them, so the run refuses it before writing.
+// output would destroy or mix them, and one that names a pipe, a device or
+// a folder could block the run or lose its results: the run refuses both
+// before it writes anything.
 void openFiles(Run& run) {
     struct Named {
         const char* role;
@@ -94,7 +118,7 @@ void openFiles(Run& run) {
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
             if (sameFile(files[i].path, files[j].path))
-                return startupError(run, 19,
+                return startupError(run, kErrorSameFile,
                                     std::string("The ") + files[j].role + " file and the " + files[i].role +
                                         " file named in NAMES.DAT are the same file: " + files[i].path +
                                         ". No analysis performed.");
@@ -103,17 +127,26 @@ void openFiles(Run& run) {
         case InputFile::LoadResult::Ok:
             break;
         case InputFile::LoadResult::CannotOpen:
-            return startupError(run, 18,
+            return startupError(run, kErrorFileUnusable,
                                 "The input data file " + files[0].path + " cannot be opened. No analysis performed.");
+        case InputFile::LoadResult::NotRegularFile:
+            return startupError(run, kErrorFileUnusable,
+                                "The input data file " + files[0].path +
+                                    " is not a regular file (a pipe, a device or a folder). No analysis performed.");
         case InputFile::LoadResult::TooLarge:
-            return startupError(run, 18,
+            return startupError(run, kErrorFileUnusable,
                                 "The input data file " + files[0].path +
                                     " is larger than any input data file can be. No analysis performed.");
     }
+    for (int k = 1; k < 4; ++k)
+        if (existsAsOtherThanRegularFile(files[k].path))
+            return startupError(run, kErrorFileUnusable,
+                                std::string("The ") + files[k].role + " file " + files[k].path +
+                                    " is not a regular file (a pipe, a device or a folder). No analysis performed.");
     OutputChannel* outputs[] = {&run.report, &run.plot, &run.log};
     for (int k = 0; k < 3; ++k) {
         if (!outputs[k]->open(files[k + 1].path))
-            return startupError(run, 18,
+            return startupError(run, kErrorFileUnusable,
                                 std::string("The ") + files[k + 1].role + " file " + files[k + 1].path +
                                     " cannot be created. No analysis performed.");
     }
@@ -255,8 +288,47 @@ void execute(Run& run) {
 
 void writeStatusLine(Run& run, const char* text) { WriteMessage(run, MessageTo::LogThenReport, {"", text, ""}); }
 
+struct Output {
+    OutputChannel* channel;
+    const char* role;
+    const std::string* name;
+};
+
+// The message of runtime error 32 for the outputs that lost what was
+// written to them: always on standard error (the report may be the file
+// that failed), and, while they are open, in every output still sound.
+void reportLostWrites(Run& run, const std::vector<const Output*>& lost) {
+    std::vector<std::string> lines = {"", "", "**** Runtime Error No. 32 ****", "",
+                                      "Problem:  Part of what the analysis wrote to these files was lost:"};
+    for (const Output* o : lost) lines.push_back(std::string("          the ") + o->role + " file " + *o->name);
+    lines.insert(lines.end(), {"          The disk may be full, or a file may not be writable.",
+                               "Solution: Free space on the disk or name files in another folder, and repeat the "
+                               "analysis.",
+                               ""});
+    for (const auto& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
+    for (OutputChannel* ch : {&run.log, &run.report})
+        if (ch->isOpen() && !ch->writeFailed())
+            for (const auto& l : lines) ch->line(l);
+}
+
+// Everything written so far goes to the files; what was lost ends the run
+// with runtime error 32, for the results are not all where the caller reads
+// them.
+void checkWrites(Run& run, const Output (&outputs)[3]) {
+    std::vector<const Output*> lost;
+    for (const Output& o : outputs)
+        if (o.channel->isOpen() && (!o.channel->flush() || o.channel->writeFailed())) lost.push_back(&o);
+    if (lost.empty()) return;
+    reportLostWrites(run, lost);
+    run.terminate(ErrorCode::Runtime(kErrorWriteFailed));
+}
+
 // The status line, the warning summary and the result.
 int finish(Run& run) {
+    const Output outputs[3] = {{&run.report, "output report", &run.files.report},
+                               {&run.plot, "plot output", &run.files.plot},
+                               {&run.log, "run message", &run.files.runLog}};
+    checkWrites(run, outputs);
     const int status = run.status.value();
     if (status >= 100 && status <= 199) writeStatusLine(run, "The analysis ended due to an input error. ");
     if (status >= 200 && status <= 299) writeStatusLine(run, "The analysis ended due to a runtime error. ");
@@ -269,9 +341,16 @@ int finish(Run& run) {
         warningResult = WarningResult(run.warnings);
     }
     if (status == 0) writeStatusLine(run, "The analysis ended normally. ");
-    run.report.close();
-    run.plot.close();
-    run.log.close();
+    // A file that loses its last lines only when it is closed.
+    std::vector<const Output*> lost;
+    for (const Output& o : outputs) {
+        const bool sound = !o.channel->writeFailed();
+        if (!o.channel->close() && sound) lost.push_back(&o);
+    }
+    if (!lost.empty()) {
+        reportLostWrites(run, lost);
+        if (status <= 0) return 200 + kErrorWriteFailed;
+    }
     return status > 0 ? status : warningResult;
 }
 
@@ -279,6 +358,8 @@ int finish(Run& run) {
 
 void AnalyseInput(Run& run, bool legacyFormat) {
     writeHead(run);
+    if (run.failed()) return;
+    CheckInputForAnalysis(run);
     if (run.failed()) return;
     // The older formats keep soil movements in millimetres until now.
     convertUnits(run, legacyFormat);

@@ -346,6 +346,9 @@ struct AnalysisModel {
 
     int loadCount = 0;
     Table<PileHeadLoad, kMaxLoadCases> loads;
+    // The number of load cases LOADING gave, when an AXIAL THRUST LOADS
+    // section read after it replaced that number by its own (0: never).
+    int loadCountBeforeThrusts = 0;
     int distributedLoadCount = 0;
     Table<DepthValue, kMaxDistributedLoadPoints> distributedLoads;  // (depth, intensity)
     Table<double, kMaxAxialThrusts> axialThrustValues;

@@ -41,6 +41,11 @@ struct LoadCaseState {
     double M3 = 0.0;
     ResponseMaxima maxima;
     bool reachedMomentCapacity = false;
+    // Stability under compression: the sign of the head system's determinant
+    // of the stable pile (0: not checked), and whether the system of the last
+    // solution has lost its stability.
+    int stableHeadSign = 0;
+    bool unstable = false;
 };
 
 // What the reports keep of a load case once it has converged.

@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "model/pile_properties.h"
 #include "model/run.h"
+#include "pile/buckling.h"
 #include "pile/discretization.h"
 #include "pile/solver.h"
 #include "section/direct_ei_tables.h"
@@ -241,7 +242,12 @@ void RunLoadCase(Run& run, int c) {
 
     const PileHeadLoad& load = m.loads[c];
     lc.head = {load.type, load.condition1, load.condition2, load.axialThrust};
+    // The input checks let no run reach here without sections; never
+    // follow a table that was not built.
+    if (nonlinearStiffness(run) && !run.mcTable)
+        throw TableIndexError("the bending-stiffness tables of the sections were not built");
     if (nonlinearStiffness(run)) UpdateBendingStiffness(run, ThrustLevel(m, tableThrust(run)), tableThrust(run));
+    PrepareStabilityCheck(run);
 
     const auto& o = m.options;
     for (int it = 1; it <= o.maxIterations; ++it) {
@@ -257,16 +263,18 @@ void RunLoadCase(Run& run, int c) {
         }
         iterationLine(run, c, it);
         if (Converged(lc.dYmax, o.convergenceTolerance, it)) {
+            if (Buckled(run)) return BucklingError(run);
             run.log.line("Convergence Criteria Met");
             ClearResponseMaxima(lc.maxima, true);
             return;
         }
         if (ExcessDeflection(lc.dYmax, o.convergenceTolerance, it, nd.y[1], o.maxDeflection))
-            return excessDeflection(run);
+            return Buckled(run) ? BucklingError(run) : excessDeflection(run);
         UpdateSoilModuli(run, it);
         if (run.failed()) return;
         if (nonlinearStiffness(run)) UpdateBendingStiffness(run, ThrustLevel(m, tableThrust(run)), tableThrust(run));
     }
+    if (Buckled(run)) return BucklingError(run);
     noConvergence(run);
 }
 

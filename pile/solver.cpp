@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/edit_format.h"
 #include "base/messages.h"
@@ -40,14 +41,17 @@ double tipShear(const AnalysisModel& m, double yTip, double previous) {
     return yTip < 0.0 ? -v : v;
 }
 
-// The recursion y(k) = B(k) y(k-1) - A(k) y(k-2) + C(k) + E(k), from the tip up.
-void eliminateFromTip(Run& run, double Rh) {
+// The recursion y(k) = B(k) y(k-1) - A(k) y(k-2) + C(k) + E(k), from the tip
+// up, at the axial thrust P. The D(k) are the pivots of a Gaussian
+// elimination of the symmetric difference equations from the tip: true when
+// every one is positive.
+bool eliminateFromTip(Run& run, double Rh, double P) {
     const auto& nd = run.nodes;
     auto& w = run.solver;
     const int N = nd.count;
     const double h = nd.h;
     const double h4 = h * h * h * h;
-    const double Ph2 = run.loadCase.head.P * h * h;
+    const double Ph2 = P * h * h;
     const double Vt = run.loadCase.Vt;
     auto R = [&](int k) { return k <= 1 ? Rh : nd.R[k]; };
 
@@ -76,6 +80,9 @@ void eliminateFromTip(Run& run, double Rh) {
         w.C[k] = (nd.W[k] * h4 + w.C[k + 1] * T - w.C[k + 2] * R(k + 1)) / w.D[k];
         w.E[k] = (w.E[k + 1] * T - w.E[k + 2] * R(k + 1)) / w.D[k];
     }
+    bool positive = true;
+    for (int k = 1; k <= N; ++k) positive = positive && w.D[k] > 0.0;
+    return positive;
 }
 
 void pivotFailure(Run& run, int row, double pivot) {
@@ -131,6 +138,100 @@ bool SolveHeadSystem(Run& run, int n) {
     return true;
 }
 
+namespace {
+
+bool headSystemType(PileHeadType type) {
+    return type == PileHeadType::ShearAndMoment || type == PileHeadType::ShearAndSlope ||
+           type == PileHeadType::ShearAndRotationalStiffness;
+}
+
+// The head system of the load case's loading type at P h^2 = Ph2, in F and
+// G, after the elimination from the tip; returns its order. Loading type 5
+// is solved directly; its system here (unknowns y(2), y(1), y(0), y(-1))
+// serves the determinant only.
+int assembleHead(const Run& run, double Rh, double Ph2, double (&F)[5][5], double (&G)[5]) {
+    const auto& nd = run.nodes;
+    const auto& w = run.solver;
+    const auto& head = run.loadCase.head;
+    const double h = nd.h;
+    const double c1 = head.condition1;
+    const double c2 = head.condition2;
+    for (auto& row : F)
+        for (double& v : row) v = 0.0;
+    for (double& v : G) v = 0.0;
+    if (headSystemType(head.type)) {
+        // Unknowns y(3), y(2), y(1), y(0), y(-1).
+        const double a = 2.0 - Ph2 / Rh;
+        F[0][0] = 1.0, F[0][1] = -a, F[0][3] = a, F[0][4] = -1.0, G[0] = 2.0 * c1 * h * h * h / Rh;
+        F[1][0] = 1.0, F[1][1] = -w.B[3], F[1][2] = w.A[3], G[1] = w.C[3] + w.E[3];
+        F[2][1] = 1.0, F[2][2] = -w.B[2], F[2][3] = w.A[2], G[2] = w.C[2] + w.E[2];
+        if (head.type == PileHeadType::ShearAndMoment) {
+            F[3][1] = 1.0, F[3][2] = -2.0, F[3][3] = 1.0, G[3] = c2 * h * h / Rh;
+        } else if (head.type == PileHeadType::ShearAndSlope) {
+            F[3][1] = 1.0, F[3][3] = -1.0, G[3] = 2.0 * h * c2;
+        } else {
+            const double kappa = h * c2 / (2.0 * Rh);
+            F[3][1] = 1.0 - kappa, F[3][2] = -2.0, F[3][3] = 1.0 + kappa, G[3] = 0.0;
+        }
+        F[4][2] = 1.0, F[4][3] = -w.B[1], F[4][4] = w.A[1], G[4] = w.C[1] + w.E[1];
+        return 5;
+    }
+    if (head.type == PileHeadType::DeflectionAndMoment) {
+        // Unknowns y(2), y(1), y(0), y(-1).
+        F[0][0] = 1.0, F[0][1] = -2.0, F[0][2] = 1.0, G[0] = c2 * h * h / Rh;
+        F[1][1] = 1.0, G[1] = c1;
+        F[2][0] = 1.0, F[2][1] = -w.B[2], F[2][2] = w.A[2], G[2] = w.C[2] + w.E[2];
+        F[3][1] = 1.0, F[3][2] = -w.B[1], F[3][3] = w.A[1], G[3] = w.C[1] + w.E[1];
+        return 4;
+    }
+    F[0][1] = 1.0;
+    F[1][0] = 1.0, F[1][2] = -1.0;
+    F[2][0] = 1.0, F[2][1] = -w.B[2], F[2][2] = w.A[2];
+    F[3][1] = 1.0, F[3][2] = -w.B[1], F[3][3] = w.A[1];
+    return 0;
+}
+
+// Sign of the determinant of the n x n system F (destroyed), by elimination
+// with row exchanges; 0 when it is singular or not a number.
+int determinantSign(double (&F)[5][5], int n) {
+    int sign = 1;
+    for (int j = 0; j < n; ++j) {
+        int p = j;
+        for (int i = j + 1; i < n; ++i)
+            if (std::fabs(F[i][j]) > std::fabs(F[p][j])) p = i;
+        if (!(std::fabs(F[p][j]) > 0.0) || !std::isfinite(F[p][j])) return 0;
+        if (p != j) {
+            for (int c = 0; c < n; ++c) std::swap(F[p][c], F[j][c]);
+            sign = -sign;
+        }
+        if (F[j][j] < 0.0) sign = -sign;
+        for (int i = j + 1; i < n; ++i) {
+            const double f = F[i][j] / F[j][j];
+            for (int c = j; c < n; ++c) F[i][c] -= f * F[j][c];
+        }
+    }
+    return sign;
+}
+
+// Sign of the determinant of the head system after an elimination at P.
+int headSign(const Run& run, double Rh, double P) {
+    const double h = run.nodes.h;
+    double F[5][5];
+    double G[5];
+    const int n = assembleHead(run, Rh, P * h * h, F, G);
+    return determinantSign(F, n > 0 ? n : 4);
+}
+
+}  // namespace
+
+int StableHeadSign(Run& run) {
+    auto& nd = run.nodes;
+    nd.R[1] = nd.R[2];
+    const double Rh = nd.R[1];
+    if (!eliminateFromTip(run, Rh, 0.0)) return 0;
+    return headSign(run, Rh, 0.0);
+}
+
 void SolvePile(Run& run) {
     auto& nd = run.nodes;
     auto& w = run.solver;
@@ -140,46 +241,25 @@ void SolvePile(Run& run) {
     nd.R[1] = nd.R[2];
     const double Rh = nd.R[1];
     lc.Vt = run.model->tipShearPointCount > 0 ? tipShear(*run.model, nd.y[N], lc.Vt) : 0.0;
-    eliminateFromTip(run, Rh);
+    const double P = lc.head.P;
+    const bool pivotsPositive = eliminateFromTip(run, Rh, P);
+    // Under compression the system of this solution is stable while every
+    // pivot from the tip is positive and the head system's determinant keeps
+    // the sign it has without thrust; buckling changes one or the other.
+    if (P > 0.0 && lc.stableHeadSign != 0) lc.unstable = !pivotsPositive || headSign(run, Rh, P) != lc.stableHeadSign;
 
     const PileHeadType type = lc.head.type;
     const double c1 = lc.head.condition1;
     const double c2 = lc.head.condition2;
-    const double Ph2 = lc.head.P * h * h;
     const double y1 = nd.y[1];
     const double y2 = nd.y[2];
-    for (auto& row : w.F)
-        for (double& v : row) v = 0.0;
-    for (double& v : w.G) v = 0.0;
     for (double& v : w.X) v = 0.0;
-
-    if (type == PileHeadType::ShearAndMoment || type == PileHeadType::ShearAndSlope ||
-        type == PileHeadType::ShearAndRotationalStiffness) {
-        // Unknowns y(3), y(2), y(1), y(0), y(-1).
-        const double a = 2.0 - Ph2 / Rh;
-        double(&F)[5][5] = w.F;
-        F[0][0] = 1.0, F[0][1] = -a, F[0][3] = a, F[0][4] = -1.0, w.G[0] = 2.0 * c1 * h * h * h / Rh;
-        F[1][0] = 1.0, F[1][1] = -w.B[3], F[1][2] = w.A[3], w.G[1] = w.C[3] + w.E[3];
-        F[2][1] = 1.0, F[2][2] = -w.B[2], F[2][3] = w.A[2], w.G[2] = w.C[2] + w.E[2];
-        if (type == PileHeadType::ShearAndMoment) {
-            F[3][1] = 1.0, F[3][2] = -2.0, F[3][3] = 1.0, w.G[3] = c2 * h * h / Rh;
-        } else if (type == PileHeadType::ShearAndSlope) {
-            F[3][1] = 1.0, F[3][3] = -1.0, w.G[3] = 2.0 * h * c2;
-        } else {
-            const double kappa = h * c2 / (2.0 * Rh);
-            F[3][1] = 1.0 - kappa, F[3][2] = -2.0, F[3][3] = 1.0 + kappa, w.G[3] = 0.0;
-        }
-        F[4][2] = 1.0, F[4][3] = -w.B[1], F[4][4] = w.A[1], w.G[4] = w.C[1] + w.E[1];
-        if (!SolveHeadSystem(run, 5)) return;
+    const int order = assembleHead(run, Rh, P * h * h, w.F, w.G);
+    if (headSystemType(type)) {
+        if (!SolveHeadSystem(run, order)) return;
         nd.y[3] = w.X[0], nd.y[2] = w.X[1], nd.y[1] = w.X[2], nd.y[0] = w.X[3], nd.y[-1] = w.X[4];
     } else if (type == PileHeadType::DeflectionAndMoment) {
-        // Unknowns y(2), y(1), y(0), y(-1).
-        double(&F)[5][5] = w.F;
-        F[0][0] = 1.0, F[0][1] = -2.0, F[0][2] = 1.0, w.G[0] = c2 * h * h / Rh;
-        F[1][1] = 1.0, w.G[1] = c1;
-        F[2][0] = 1.0, F[2][1] = -w.B[2], F[2][2] = w.A[2], w.G[2] = w.C[2] + w.E[2];
-        F[3][1] = 1.0, F[3][2] = -w.B[1], F[3][3] = w.A[1], w.G[3] = w.C[1] + w.E[1];
-        if (!SolveHeadSystem(run, 4)) return;
+        if (!SolveHeadSystem(run, order)) return;
         nd.y[2] = w.X[0], nd.y[1] = w.X[1], nd.y[0] = w.X[2], nd.y[-1] = w.X[3];
     } else {
         const double g = 2.0 * h * c2;

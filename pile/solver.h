@@ -24,6 +24,12 @@ void SolvePile(Run& run);
 // error 11 and returns false.
 bool SolveHeadSystem(Run& run, int n);
 
+// Sign of the determinant of the head system of the pile without axial
+// thrust, with the current R and Es: the sign every stable system of the
+// load case shares (0 when even that system is singular). SolvePile marks
+// the load case unstable when a compressed system departs from it.
+int StableHeadSign(Run& run);
+
 // Moment, shear, slope and soil reaction at node k, and the running maxima.
 void NodeResponse(Run& run, int k);
 

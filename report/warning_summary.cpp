@@ -132,7 +132,29 @@ const WarningText kTexts[] = {
       "LRFD load cases has overloaded the structural capacity of the pile."}},
 };
 
+// The warnings of the checks made before the analysis; the report carries
+// their details where they were found.
+const WarningText kInputCheckTexts[] = {
+    {-501,
+     {"", "**** Warning ****", "", "A negative strain factor E50 was input for a clay layer.",
+      "The default E50 for the shear strength of the clay was used.", ""}},
+    {-502,
+     {"", "**** Warning ****", "", "A negative p-y subgrade modulus k was input at the top of a soil layer.",
+      "The internal default values of k were used for the layer.", ""}},
+    {-503,
+     {"", "**** Warning ****", "", "p-y curves were asked for at user-specified depths, but no depth was given.",
+      "No such curves were printed.", ""}},
+    {-504,
+     {"", "**** Warning ****", "", "The AXIAL THRUST LOADS section, read after the LOADING section, changed the",
+      "number of load cases and their axial thrusts.", ""}},
+    {-505,
+     {"", "**** Warning ****", "", "The profile holds frozen-soil layers, for which this version has no p-y curves.",
+      "Their nodes kept the starting soil modulus of the iteration.", ""}},
+};
+
 const WarningText* findText(int code) {
+    for (const auto& t : kInputCheckTexts)
+        if (t.code == code) return &t;
     for (const auto& t : kTexts)
         if (t.code == code) return &t;
     return nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/edit_format.h"
 #include "input/current/current_format.h"
 #include "input/readers.h"
 #include "model/run.h"
@@ -48,12 +49,14 @@ bool ReadCount(RecordReader& in, int& count, const char* what, int lo, int hi) {
     return true;
 }
 
+// The line is named by its number and shown without its trailing blanks,
+// so that the engineer finds it in the file.
 void ReportUnrecognizedLine(Run& run, const std::string& line) {
-    std::string padded = line;
-    padded.resize(kTextRecordLength, ' ');
+    const std::string_view text = TrimRight(line);
+    const std::string where = "Line " + edit::I0(run.input.recordNumber());
     WriteMessage(run, MessageTo::ReportThenLog,
                  {"", "", "***** INPUT ERROR *****", "", "The following line is unrecognized or is out-of-order", "",
-                  padded, "", ""});
+                  text.empty() ? where + " is blank." : where + ": " + std::string(text), "", ""});
     run.terminate(ErrorCode::Input(99));
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 constexpr double kPoundsPerKip = 1000.0;
 constexpr double kMillimetresPerMetre = 1000.0;
+constexpr int kErrorDistributedLoadPoints = 75;
 
 bool fail(Run& run, int error, std::initializer_list<std::string> lines, bool alsoLog = false) {
     WriteMessage(run, alsoLog ? MessageTo::LogThenReport : MessageTo::Report, lines);
@@ -27,6 +28,7 @@ void ReadLoading(RecordReader& in) {
     Run& run = in.run();
     auto& m = *run.model;
     if (!ReadCount(in, m.loadCount, "pile-head load cases", 0, kMaxLoadCases)) return;
+    m.loadCountBeforeThrusts = 0;
     for (int c = 1; c <= m.loadCount; ++c) {
         PileHeadLoad& load = m.loads[c];
         int flag = 0;
@@ -52,7 +54,19 @@ void ReadLoading(RecordReader& in) {
         in.countOutOfRange("distributed lateral load points", points, 0, kMaxDistributedLoadPoints);
         return;
     }
-    m.distributedLoadCount = std::max(points, 0);
+    // One point spans no depth and a negative count is no count: either
+    // would leave a load the engineer gave out of the analysis unsaid.
+    if (points < 0 || points == 1) {
+        fail(run, kErrorDistributedLoadPoints,
+             {"", "**** Input Data Error No. 75 ****", "",
+              "Problem:  The number of points of the distributed lateral load on line " + edit::I0(in.lineNumber()) +
+                  " is " + edit::I0(points) + ".",
+              "          A distributed load needs 2 to 50 points (0: no distributed load).",
+              "Solution: Give the load intensity at two depths or more, or 0 points.", ""},
+             true);
+        return;
+    }
+    m.distributedLoadCount = points;
     if (points < 1) {
         m.distributedLoads[1] = DepthValue{};
         m.distributedLoads[2] = DepthValue{};
@@ -71,11 +85,13 @@ void ReadAxialThrustLoads(RecordReader& in) {
         return;
     }
     m.axialThrustValues.fill(0.0);
-    if (count < 1) {
-        m.loadCount = 1;
-        return;
-    }
-    m.loadCount = count;
+    // The section read last wins; the checks before the analysis say when
+    // that changed the number of load cases LOADING gave.
+    const int newCount = std::max(count, 1);
+    const bool loadingRead = m.loadCount > 0 && m.loads[1].type != PileHeadType{};
+    if (loadingRead && newCount != m.loadCount) m.loadCountBeforeThrusts = m.loadCount;
+    m.loadCount = newCount;
+    if (count < 1) return;
     for (int k = 1; k <= count; ++k)
         if (!in.values({ValueItem::Skip("thrust number"), ValueItem::Real(m.loads[k].axialThrust, "axial thrust")}))
             return;

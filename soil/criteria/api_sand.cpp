@@ -22,13 +22,16 @@ struct ApiSandNode : SandNode {
     ApiSandCurve curve;
 };
 
-void inputError1(Run& run, int layer) {
+// phi: the friction angle at the node, in degrees; a negative angle is
+// named as such rather than as zero.
+void inputError1(Run& run, int layer, double phi) {
     WriteMessage(
         run, MessageTo::LogThenReport,
         {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.",
          "curve using the API sand criteria for layer " + edit::I0(layer) + ".", "",
-         "Problem:  Zero was input for the friction angle for sand.", "",
-         "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
+         phi == 0.0 ? std::string("Problem:  Zero was input for the friction angle for sand.")
+                    : "Problem:  A friction angle of " + edit::Decimal(phi, 3) + " degrees was input for sand.",
+         "", "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
     run.terminate(ErrorCode::Input(1));
 }
 
@@ -82,7 +85,7 @@ bool apiSandAt(Run& run, const PyLayerCall& call, int g, double& F, ApiSandNode&
     if (UnusualFrictionAngle(n.phi)) RecordWarning(run.warnings, kWarningApiFrictionAngle);
     if (!SandLayerKOrDefault(run, call.layer, n.d.x, n, true, n.k, n.defaultK)) return false;
     if (g != call.first && n.phi < kNoFriction) {
-        inputError1(run, call.layer);
+        inputError1(run, call.layer, n.phiDegrees);
         return false;
     }
     const SandAngles flat = MakeSandAngles(n.phi, kK0);

@@ -26,12 +26,18 @@ struct ReeseSandNode : SandNode {
     ReeseSandCurve curve;
 };
 
-void inputError8(Run& run) {
-    for (const char* l :
-         {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
-          "Problem:  Zero was input for the friction angle for a sand when computing ",
-          "          a p-y curve using the Reese et al. criteria.", "",
-          "Solution: Check values of soil strength values and revise the input data.", ""})
+// phi: the friction angle at the node, in degrees; a negative angle is
+// named as such rather than as zero.
+void inputError8(Run& run, double phi) {
+    const std::string problem =
+        phi == 0.0 ? std::string("Problem:  Zero was input for the friction angle for a sand when computing ")
+                   : "Problem:  A friction angle of " + edit::Decimal(phi, 3) +
+                         " degrees was input for a sand when computing ";
+    for (const std::string& l :
+         {std::string("**** Input Data Error No. 8 ****"), std::string(),
+          std::string("An error was detected in the input data for friction angle."), problem,
+          std::string("          a p-y curve using the Reese et al. criteria."), std::string(),
+          std::string("Solution: Check values of soil strength values and revise the input data."), std::string()})
         run.log.line(l);
     run.terminate(ErrorCode::Input(8));
 }
@@ -63,7 +69,7 @@ bool reeseSandAt(Run& run, const PyLayerCall& call, int g, ReeseSandNode& n) {
     if (!ReadSandNode(run, call, g, n)) return false;
     if (!SandLayerKOrDefault(run, call.layer, n.d.x, n, false, n.k, n.defaultK)) return false;
     if (n.phi < kNoFriction) {
-        inputError8(run);
+        inputError8(run, n.phiDegrees);
         return false;
     }
     if (UnusualFrictionAngle(n.phi)) warnFrictionAngle(run);

@@ -75,6 +75,8 @@ struct BadInput {
     const char* code;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 class DgoBadInput : public DgoTest, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(DgoBadInput, EndsWithItsInputError) {

@@ -1,30 +1,49 @@
-// libFuzzer target: any bytes as an input data file must end in an orderly
-// way, reading and analysing, and never touch memory outside the tables.
+// libFuzzer target and judge: any bytes as an input data file go through a
+// whole run (NAMES.DAT, reading, the checks, the analysis, the status line)
+// in a scratch folder, and the outputs must agree with the status by the
+// run judge: a status of 0 or a warning is an answer (finite numbers, the
+// normal status line, the equilibrium verdict of every load case), any
+// other status names its error. A violation aborts, so libFuzzer keeps the
+// input.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/environment.h"
-#include "base/input_file.h"
 #include "engine/run_driver.h"
-#include "input/readers.h"
-#include "model/run.h"
+#include "support/run_judge.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The current reader sees every byte: a file that does not start with its
+// tag gets the tag in place of its first line.
+std::string asCurrentFormat(const std::string& data) {
+    for (const char* start : {"DROVIP6",
+                              "\xEF\xBB\xBF"
+                              "DROVIP6"})
+        if (data.rfind(start, 0) == 0) return data;
+    const std::size_t end = data.find_first_of("\r\n");
+    return "DROVIP6\n" + (end == std::string::npos ? std::string() : data.substr(end + 1));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const drovi::FixedEnvironment env("/tmp", drovi::LocalTime{});
-    drovi::Run run(env);
-    run.report.open("/dev/null");
-    run.log.open("/dev/null");
-    run.input.assign(std::string(reinterpret_cast<const char*>(data), size));
-    // The current reader runs whatever the tag, so that every byte reaches it.
-    drovi::ReadFormatTag(run.input);
-    drovi::ReadCurrentFormat(run);
-    const int status = run.status.value();
-    if (status != 0 && (status < 100 || status > 199)) std::abort();
-    if (status != 0) return 0;
-    // What reads cleanly goes on through the analysis, which must end in order too.
-    drovi::AnalyseInput(run, false);
-    const int end = run.status.value();
-    if (end != 0 && end != 99 && end != 999 && (end < 100 || end > 299)) std::abort();
+    static drovi::testing::TempDir dir;
+    static const drovi::FixedEnvironment env(dir.path().string(), drovi::LocalTime{});
+    static const bool named = (dir.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n"), true);
+    (void)named;
+    dir.write("pile.inp", asCurrentFormat(std::string(reinterpret_cast<const char*>(data), size)));
+    const int status = drovi::RunAnalysis(env);
+    const std::string fault =
+        drovi::testing::JudgeRun(status, dir.read("pile.out"), dir.read("pile.plt"), dir.read("pile.msg"));
+    if (!fault.empty()) {
+        std::fprintf(stderr, "run judge: %s (status %d)\n", fault.c_str(), status);
+        std::abort();
+    }
     return 0;
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the input fuzzer with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs it from the example inputs.
+# UndefinedBehaviorSanitizer) and runs it from the example inputs and the
+# seeds (inputs without whole sections, every option with its data, other
+# soils and sections). Every run is judged (tests/support/run_judge.h); the
+# final statistics give the executions and the coverage reached.
 #   tests/fuzz/run_fuzzer.sh [seconds]      default 600
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -11,6 +14,6 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DDROVI_FUZZ=ON -DDROVI_BUILD_
 cmake --build "$build" --target input_fuzzer -j2
 corpus="$root/fuzz-out/corpus"
 mkdir -p "$corpus" "$root/fuzz-out/crashes"
-cp "$root"/examples/*.inp "$corpus"/
-"$build/input_fuzzer" -max_total_time="$seconds" -max_len=16384 -timeout=5 \
+cp "$root"/examples/*.inp "$root"/tests/fuzz/seeds/*.inp "$corpus"/
+"$build/input_fuzzer" -max_total_time="$seconds" -max_len=16384 -timeout=5 -print_final_stats=1 \
   -artifact_prefix="$root/fuzz-out/crashes/" "$corpus"

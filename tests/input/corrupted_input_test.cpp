@@ -1,6 +1,8 @@
-// Damaged versions of the example inputs: truncated, with bytes changed, and
-// with counts made huge or negative. Every one must end with status 0 or an
-// input error; the sanitizer build checks that no table is overrun.
+// Damaged versions of the example inputs: truncated, with bytes changed,
+// with counts made huge or negative, and without whole sections. Every one
+// must end with status 0 or an input error when read, and whole runs must
+// satisfy the run judge (an answer, or a named error); the sanitizer build
+// checks that no table is overrun.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "input/readers.h"
 #include "input/record_reader.h"
 #include "model/run.h"
+#include "support/run_judge.h"
 #include "support/temp_dir.h"
 
 namespace drovi {
@@ -99,12 +102,29 @@ TEST(CorruptedInput, HugeAndNegativeCounts) {
     }
 }
 
+// A whole run of one input in a scratch folder, judged.
+class WholeRun {
+public:
+    WholeRun() { dir_.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n"); }
+    int run(const std::string& input) {
+        dir_.write("pile.inp", input);
+        status_ = RunAnalysis(env_);
+        return status_;
+    }
+    std::string verdict() const {
+        return testing::JudgeRun(status_, dir_.read("pile.out"), dir_.read("pile.plt"), dir_.read("pile.msg"));
+    }
+
+private:
+    testing::TempDir dir_;
+    const FixedEnvironment env_{dir_.path().string(), LocalTime{}};
+    int status_ = 0;
+};
+
 // The same damage through whole runs: whatever reads without an input error
 // goes on into the analysis, which must end in order too.
 TEST(CorruptedInput, WholeRunsEndInOrder) {
-    testing::TempDir dir;
-    dir.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n");
-    const FixedEnvironment env(dir.path().string(), LocalTime{});
+    WholeRun run;
     std::uint32_t seed = 777;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -115,14 +135,47 @@ TEST(CorruptedInput, WholeRunsEndInOrder) {
         for (int trial = 0; trial < 150; ++trial) {
             std::string damaged = f;
             damaged[next() % damaged.size()] = static_cast<char>('0' + next() % 10);  // digits keep it readable
-            dir.write("pile.inp", damaged);
-            const int status = RunAnalysis(env);
-            const bool orderlyEnd = status <= 0 || (status >= 100 && status <= 299) || status == 99 || status == 999;
-            ASSERT_TRUE(orderlyEnd) << "trial " << trial << " gave " << status;
+            const int status = run.run(damaged);
+            ASSERT_EQ(run.verdict(), "") << "trial " << trial << " gave " << status;
             if (status <= 0) ++analysed;
         }
     }
     EXPECT_GT(analysed, 0);
+}
+
+// Inputs without one whole section (a heading and its data), or with only
+// the tag and END: each names what is missing, or runs to an answer.
+TEST(CorruptedInput, WholeSectionsRemoved) {
+    WholeRun run;
+    int removed = 0;
+    for (const auto& f : exampleFiles()) {
+        std::vector<std::string> lines;
+        std::istringstream in(f);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        // Headings are the lines in capitals after the tag (the data lines
+        // of the examples hold numbers or mixed case).
+        std::vector<std::size_t> headings;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (!lines[i].empty() && lines[i].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ -") == std::string::npos)
+                headings.push_back(i);
+        for (std::size_t h = 0; h + 1 < headings.size(); ++h) {
+            std::string damaged;
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (i < headings[h] || i >= headings[h + 1]) damaged += lines[i] + "\n";
+            const int status = run.run(damaged);
+            EXPECT_EQ(run.verdict(), "") << "without " << lines[headings[h]] << ": " << status;
+            const std::string& heading = lines[headings[h]];
+            const bool needed =
+                heading == "OPTIONS" || heading == "SECTIONS" || heading == "SOIL LAYERS" || heading == "LOADING";
+            if (needed) {
+                EXPECT_GT(status, 0) << "without " << heading;
+            }
+            ++removed;
+        }
+    }
+    EXPECT_GE(removed, 12);
+    EXPECT_EQ(run.run("DROVIP6\nEND\n"), 138);
+    EXPECT_EQ(run.verdict(), "");
 }
 
 }  // namespace

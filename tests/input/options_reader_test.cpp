@@ -1,6 +1,8 @@
 // The document structure and the OPTIONS section of the current format.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "reader_fixture.h"
 
 namespace drovi {
@@ -64,6 +66,9 @@ struct OptionError {
     const char* message;  // in the report
 };
 
+// ctest lists the cases by their record, not by their bytes.
+void PrintTo(const OptionError& c, std::ostream* os) { *os << "record " << c.record << " \"" << c.line << "\""; }
+
 class OptionErrors : public ::testing::TestWithParam<OptionError> {};
 
 TEST_P(OptionErrors, EndTheRunWithTheirCode) {
@@ -98,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionError{13, "PrintSummaryOnly", 195, "print summary only option"},
         OptionError{15, "PrintPYCurves", 195, "p-y curve output depths option"},
         OptionError{16, "ComputeInteraction", 195, "Unrecognized command for compute interaction option"},
-        OptionError{16, "ComputeInteraction YES\nCode ACI", 195, "Unrecognized command for interaction code option"}));
+        OptionError{16, "ComputeInteraction YES\nCode ACI", 195, "Unrecognized command for interaction code option"}),
+    [](const auto& info) { return "Record" + std::to_string(info.param.record) + "_" + std::to_string(info.index); });
 
 TEST(DocumentReader, LimitsThatPass) {
     for (const auto& [record, line] : std::vector<std::pair<int, std::string>>{{9, "MaxIterations 30"},
@@ -126,9 +132,10 @@ TEST(DocumentReader, StructureErrors) {
         std::string message;
     };
     const Case cases[] = {
-        {Deck("\n"), 199, "The following line is unrecognized or is out-of-order\n\n" + std::string(256, ' ')},
-        {Deck("SOIL LAYER\n"), 199, "SOIL LAYER"},
-        {Deck("DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), 199, "\n1" + std::string(255, ' ')},
+        // The unrecognized line by its number and its text without trailing blanks.
+        {Deck("\n"), 199, "The following line is unrecognized or is out-of-order\n\nLine 25 is blank.\n\n\n"},
+        {Deck("SOIL LAYER   \n"), 199, "\nLine 25: SOIL LAYER\n"},
+        {Deck("DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), 199, "\nLine 26: 1\n"},
         {"DROVIP6\nTITLE\nx\n\n\n\n\n" + testing::OptionsBlock(), 133, "where a section heading or END was expected"},
         {"DROVIP6\nTITLE\nonly two\nlines\n", 133, "where a line of the title was expected"},
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "pile/load_case.h"
 #include "pile/solver.h"
@@ -168,6 +169,38 @@ TEST(AxialThrust, CompressionIncreasesDeflection) {
     const Solution loaded = ElasticPile(200, 5.0e6).solve(1, V, 0.0, 5.0e6);
     ASSERT_EQ(loaded.status, 0);
     EXPECT_GT(loaded.headDeflection, plain.headDeflection);
+}
+
+// Buckling loads of the long pile by tests/oracles/beam_column_buckling.py:
+// sqrt(k EI) for a free end, 2 sqrt(k EI) for an end held in deflection or
+// slope. The thrust acts down to the free tip, so the pile buckles at
+// sqrt(k EI) whatever its head condition: at the head and the tip together
+// for a free head (the head system's determinant and a pivot from the tip
+// both turn), at the tip alone for a held head (a pivot from the tip).
+// Below the load the run gives an answer, a deflection with the load;
+// beyond it, runtime error 31.
+TEST(AxialThrust, BeyondTheBucklingLoadEndsWithRuntimeError31) {
+    const double Pcr = 9.418990e6;  // lb
+    struct Head {
+        int type;
+        double c1;
+    };
+    for (const Head& head : {Head{1, 10000.0}, Head{2, 10000.0}, Head{4, 0.5}, Head{5, 0.5}}) {
+        for (double factor : {0.98, 1.02, 10.0, 1000.0}) {
+            const double P = factor * Pcr;
+            ElasticPile pile(200, P);
+            const Solution s = pile.solve(head.type, head.c1, 0.0, P);
+            SCOPED_TRACE("type " + std::to_string(head.type) + ", P = " + std::to_string(factor) + " P_cr");
+            if (factor < 1.0) {
+                EXPECT_EQ(s.status, 0);
+                EXPECT_GT(s.headDeflection, 0.0);
+            } else {
+                EXPECT_EQ(s.status, 231);
+                EXPECT_NE(pile.t.report().find("Problem:  The pile buckles under the axial thrust of load case 1"),
+                          std::string::npos);
+            }
+        }
+    }
 }
 
 }  // namespace

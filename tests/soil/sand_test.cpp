@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "base/cells.h"
 #include "soil/criteria/sand_curve.h"
@@ -52,6 +53,9 @@ struct ReeseCase {
     double y;      // signed deflection
     double expectedP;
 };
+
+// ctest lists the cases by name, not by their bytes.
+void PrintTo(const ReeseCase& c, std::ostream* os) { *os << c.name; }
 
 class ReeseCurve : public ::testing::TestWithParam<ReeseCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/test_run.h"
 
 namespace drovi {
@@ -19,6 +21,12 @@ struct InterfaceCase {
     int status;       // 0, or the status that ends the run
     double expected;  // when status is 0
 };
+
+// ctest lists the cases by their models, not by their bytes.
+void PrintTo(const InterfaceCase& c, std::ostream* os) {
+    *os << "model " << static_cast<int>(c.upper) << " over model " << static_cast<int>(c.lower) << ", N " << c.N
+        << ", U " << c.U;
+}
 
 class InterfaceRule : public ::testing::TestWithParam<InterfaceCase> {};
 
@@ -58,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InterfaceCase{SoilModel::MassiveRock, SoilModel::CementedSilt, 900, 6, 0, 6},
                       InterfaceCase{SoilModel::Sand, SoilModel::CementedSilt, 0, 0, 0, 0},
                       InterfaceCase{SoilModel::UserPy, SoilModel::CementedSilt, 0, 0, 0, 0},
-                      InterfaceCase{SoilModel::SoftClay, SoilModel::CementedSilt, 10, 0, 0, 10}));
+                      InterfaceCase{SoilModel::SoftClay, SoilModel::CementedSilt, 10, 0, 0, 10}),
+    [](const auto& info) {
+        return "Model" + std::to_string(static_cast<int>(info.param.upper)) + "OverModel" +
+               std::to_string(static_cast<int>(info.param.lower)) + "_" + std::to_string(info.index);
+    });
 
 TEST(StrengthLookup, TipOnInterfaceTakesUpperValue) {
     TestRun t;
