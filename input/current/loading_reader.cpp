@@ -144,6 +144,19 @@ void ReadLrfdLoads(RecordReader& in) {
                       " and the expected point number is " + edit::I0(k), "", ""});
                 return;
             }
+            // Points go down the pile (two at one depth make a step); a point
+            // above the one before would give an interval of negative width.
+            const auto& pts = load.distributed;
+            if (k > 1 && pts[k].depth < pts[k - 1].depth) {
+                fail(
+                    run, 95,
+                    {"", "", "***** Input Data Error No. 95 *****", "",
+                     "Depths of distributed load points for LRFD load number " + edit::I0(i) + " are out of order.", "",
+                     "Point " + edit::I0(k) + " at depth " + edit::Decimal(pts[k].depth, 3) + " lies above point " +
+                         edit::I0(k - 1) + " at depth " + edit::Decimal(pts[k - 1].depth, 3) + ".",
+                     "", ""});
+                return;
+            }
         }
     }
 }

@@ -164,7 +164,7 @@ private:
         length();
         dimension("   Section Width", s_.diameter);
         EchoLabel(run_, "   Number of Axial Thrusts", edit::I(t.thrustCount, 15));
-        const std::string stiffness = u_.force + "-" + u_.dimension + "**2";
+        const std::string stiffness = u_.force + "-" + u_.deflection + "**2";
         for (int i = 1; i <= t.thrustCount && i <= kMaxUserEIThrusts; ++i) {
             const UserEIThrust& thrust = t.thrusts[i];
             r.blank();
