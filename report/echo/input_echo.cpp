@@ -35,7 +35,7 @@ void WriteInputEcho(Run& run, bool movementsInMillimetres) {
         // The echo of a section-only run ends here, but the checks that
         // guard the section analysis are made, and LRFD thrusts formed.
         if (!runSteps(run, {CheckDimensionPointCount, CheckPileWidths})) return;
-        if (m.options.useLRFD) FormLrfdLoads(run);
+        if (m.options.useLRFD) FormLrfdLoads(run);  // may end the run
         return;
     }
     if (!runSteps(run, {EchoComputationOptions, EchoSolutionControl, EchoOutputOptions, EchoPileGeometry,

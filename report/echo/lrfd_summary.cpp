@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/edit_format.h"
+#include "input/current/current_format.h"
 #include "model/run.h"
 #include "report/echo/echo_blocks.h"
 #include "report/echo/echo_layout.h"
@@ -229,10 +230,21 @@ void defaultResistanceFactors(AnalysisModel& m) {
     }
 }
 
+// An LRFD input without loads or without combinations analyses nothing.
+bool loadsAndCombinationsGiven(Run& run) {
+    const auto& m = *run.model;
+    if (m.lrfdLoadCount < 1)
+        LrfdLoadCountError(run, m.lrfdLoadCount);
+    else if (m.lrfdCombinationCount < 1)
+        LrfdCombinationCountError(run, m.lrfdCombinationCount);
+    return !run.failed();
+}
+
 }  // namespace
 
 void FormLrfdLoads(Run& run) {
     auto& m = *run.model;
+    if (!loadsAndCombinationsGiven(run)) return;
     defaultResistanceFactors(m);
     SumLrfdLoadsByType(m, run.lrfd);
     FactorLrfdCombinations(m, run.lrfd);
@@ -243,6 +255,7 @@ void FormLrfdLoads(Run& run) {
 
 void EchoLrfdSummary(Run& run) {
     auto& m = *run.model;
+    if (!loadsAndCombinationsGiven(run)) return;
     defaultResistanceFactors(m);
     SumLrfdLoadsByType(m, run.lrfd);
     loadGroups(run);

@@ -164,13 +164,20 @@ TEST(EchoChecks, SectionPropertiesOnlyRuns) {
     EXPECT_FALSE(has(out.report, "Computation Options:"));
 }
 
-TEST(EchoChecks, LrfdDistributedLoadDepthsGoDown) {
+TEST(EchoChecks, LrfdLoadsAndCombinations) {
     auto deck = [](const char* points) {
         return MakeDeck(ElasticPipe("60.0") + SoftClay("70.0") + "LRFD LOADS\n1\n1 1 1000 0 0 3\n" + points +
                             "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nOne\n",
                         {{2, "UseLRFD YES"}});
     };
+    const std::string pile = ElasticPipe("60.0") + SoftClay("70.0");
+    const std::string loads = "LRFD LOADS\n1\n1 1 1000 0 0 0\n";
     expectCases({
+        {"no LRFD loads", MakeDeck(pile + kOneLoad, {{2, "UseLRFD YES"}}), 198, "Number of LRFD loads specified is 0"},
+        {"no LRFD combinations", MakeDeck(pile + loads, {{2, "UseLRFD YES"}}), 194,
+         "Number of LRFD load combinations input is 0"},
+        {"no LRFD combinations for the section tables",
+         MakeDeck(pile + loads, {{2, "UseLRFD YES"}, {7, "ComputeEIOnly YES"}}), 194, ""},
         {"a step", deck("1 0 1\n2 120 1\n3 120 2\n"), 0, ""},
         {"a point above the one before", deck("1 0 1\n2 120 1\n3 119.99 2\n"), 195,
          "Point 3 at depth 119.990 lies above point 2 at depth 120.000."},
