@@ -29,7 +29,7 @@ void ConvertUscsUnits(AnalysisModel& m) {
     // Rock strengths are entered in psi, not psf: undo the division.
     for (int b = 1; b <= m.layerCount && 2 * b <= kMaxProfilePoints; ++b) {
         const SoilModel model = m.layers[b].model;
-        if (model == SoilModel::WeakRock || model == SoilModel::VuggyLimestone) {
+        if (model == SoilModel::WeakRock || model == SoilModel::VuggyLimestone || model == SoilModel::MassiveRock) {
             m.strengthPoints[2 * b - 1].cohesion *= kSquareInchesPerSquareFoot;
             m.strengthPoints[2 * b].cohesion *= kSquareInchesPerSquareFoot;
         }

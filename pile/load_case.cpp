@@ -241,6 +241,8 @@ void RunLoadCase(Run& run, int c) {
     run.log.line(start);
     nd.y.fill(0.0);
     for (int k = 1; k <= nd.count; ++k) nd.atMomentCapacity[k] = false;
+    SetStartingModuliOfVuggyLimestone(run);
+    if (run.failed()) return;
 
     if (lrfd) {
         // A combination loads the head with its factored shear, moment and

@@ -7,6 +7,8 @@
 #include "base/messages.h"
 #include "model/run.h"
 #include "section/direct_ei_tables.h"
+#include "section/geometry/section_geometry.h"
+#include "section/section_state.h"
 
 namespace drovi {
 
@@ -37,6 +39,14 @@ void Analyze_Pile_Section(Run& run, int s) {
     if (!run.mcTable) run.mcTable = std::make_unique<MomentCurvatureTable>();
     const PileSection& section = run.model->sections[s];
     if (HasDirectEITable(section.sectionType)) return Build_Direct_EI_Table(run, s);
+    // The slices and laws of the section are built, and its input checked,
+    // ahead of the moment-curvature steps that will use them.
+    const UnitSystem units = run.model->options.unitSystem;
+    if (HasSliceModel(section.sectionType) && (units == UnitSystem::USCS || units == UnitSystem::SI)) {
+        const auto state = std::make_unique<SectionState>();
+        Initialize_EI_Vars(run, s, *state);
+        if (run.failed()) return;
+    }
     WriteMessage(run, MessageTo::ReportThenLog,
                  {"", "", "**** Runtime Error No. 12 ****", "",
                   "Problem:  Section " + edit::I0(s) + " is a " +

@@ -9,7 +9,7 @@ namespace drovi {
 enum class SandTable { StaticA, StaticB, CyclicA, CyclicB };
 double sandCoefficientAt(double z, double b, SandTable table);
 
-// Stiff clay without free water (Reese, Cox and Koop 1975), a = z/b:
+// Stiff clay with free water (Reese, Cox and Koop 1975), a = z/b:
 // As = 0.2345 + 0.2958796 a - 0.0786111 a^2 + 0.0068981 a^3, at most 0.6;
 // Ac = 0.2 + 0.153333 a - 0.075 a^2 + 0.011667 a^3, at most 0.3.
 double stiffClayAs(double a);

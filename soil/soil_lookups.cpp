@@ -99,24 +99,30 @@ int interfaceAbove(const AnalysisModel& m, double x, int& tried) {
 // j + 1 from the strength N at the bottom of j and U at the top of j + 1,
 // averaged in terms of qu = 2c between clay and rock. False for a pairing
 // the rule does not cover.
-bool interfaceStrength(InterfaceClass upper, InterfaceClass lower, double N, double U, double& c) {
+//
+// A node on the boundary belongs to the lower layer. Beside a model whose
+// strength has no part in its neighbour's (class none: Piedmont, loess,
+// massive rock, frozen soil), and where a cemented silt that starts without
+// cohesion lies below a layer the rule cannot pair it with, the node takes
+// the value of its own layer, U, and the run goes on.
+bool interfaceStrength(InterfaceClass upper, InterfaceClass lower, double N, double U, double& c,
+                       bool lowerSiltWithoutCohesion) {
     using C = InterfaceClass;
+    if (upper == C::None || lower == C::None) return c = U, true;
     const bool lowerSoil = lower == C::Cohesive || lower == C::Rock;
     switch (upper) {
         case C::Cohesive:
             if (lower == C::Cohesive) return c = (N + U) * 0.5, true;
             if (lower == C::Rock) return c = (2.0 * N + U) * 0.5, true;
-            if (lower != C::None) return c = N, true;
-            return false;
+            return c = N, true;
         case C::Rock:
             if (lower == C::Cohesive) return c = (2.0 * U + N) * 0.5, true;
             if (lower == C::Rock) return c = (N + U) * 0.5, true;
-            if (lower != C::None) return c = N, true;
-            return false;
+            return c = N, true;
         case C::Cohesionless:
         case C::UserInput:
         case C::Elastic:
-            if (lowerSoil) return c = U, true;
+            if (lowerSoil || lowerSiltWithoutCohesion) return c = U, true;
             return false;
         case C::None:
             return false;
@@ -190,8 +196,9 @@ double strengthOnInterface(Run& run, double x, int k) {
     if (x == m.pileLength) return N;
     const InterfaceClass upper = ClassifyForInterface(m.layers[j].model, N);
     const InterfaceClass lower = ClassifyForInterface(m.layers[j + 1].model, U);
+    const bool lowerSiltWithoutCohesion = m.layers[j + 1].model == SoilModel::CementedSilt && U <= 0.0;
     double c = 0.0;
-    if (interfaceStrength(upper, lower, N, U, c)) return c;
+    if (interfaceStrength(upper, lower, N, U, c, lowerSiltWithoutCohesion)) return c;
     unsupportedInterface(run, x, k, upper, lower);
     return 0.0;
 }
@@ -224,11 +231,7 @@ double fn_c(Run& run, double x) {
     return pts[k - 1].cohesion + (x - x0) * (pts[k].cohesion - pts[k - 1].cohesion) / (x1 - x0);
 }
 
-namespace {
-
-// The shared search of e50AtDepth and frictionAngleAtDepth; false below the
-// profile.
-bool valueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, double& value) {
+bool ProfileValueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, bool tipRule, double& value) {
     const auto& pts = m.strengthPoints;
     const int n = strengthCount(m);
     int k = 0;
@@ -252,7 +255,7 @@ bool valueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, do
         const double e1 = pts[k].*column;
         const double e2 = pts[k + 1].*column;
         constexpr double kAbsent = 1e-20;
-        if (x == m.pileLength || e2 < kAbsent)
+        if ((tipRule && x == m.pileLength) || e2 < kAbsent)
             value = e1;
         else if (e1 < kAbsent)
             value = e2;
@@ -262,16 +265,14 @@ bool valueAt(const AnalysisModel& m, double x, double StrengthPoint::*column, do
     return true;
 }
 
-}  // namespace
-
 double e50AtDepth(const Run& run, double x) {
     double v = 0.0;
-    return valueAt(*run.model, x, &StrengthPoint::e50, v) ? v : 0.0;
+    return ProfileValueAt(*run.model, x, &StrengthPoint::e50, true, v) ? v : 0.0;
 }
 
 double frictionAngleAtDepth(Run& run, double x) {
     double v = 0.0;
-    if (valueAt(*run.model, x, &StrengthPoint::frictionAngle, v)) return v;
+    if (ProfileValueAt(*run.model, x, &StrengthPoint::frictionAngle, true, v)) return v;
     WriteMessage(run, MessageTo::ReportThenLog,
                  {"**** Input Data Error No. 4 ****", "", "An error was detected that is related to an incompatibility",
                   "between the input data defining the embedment of the pile and",

@@ -17,6 +17,13 @@ double fn_c(Run& run, double x);
 // on a layer boundary in the current format.
 bool AtInteriorStrengthPoint(const AnalysisModel& model, double x);
 
+// A column of the strength list at x: the first point k >= 2 with x <= its
+// depth (no tolerance), linear between points; on a layer interface the
+// mean of the two layers' values, or the one that is not below 1e-20, and
+// the upper layer's value at the pile tip when `tipRule`. False below the
+// profile.
+bool ProfileValueAt(const AnalysisModel& model, double x, double StrengthPoint::*column, bool tipRule, double& value);
+
 // e50 (krm for weak rock) at x; 0 below the profile.
 double e50AtDepth(const Run& run, double x);
 // Friction angle at x in degrees; input error 4 below the profile.

@@ -239,10 +239,16 @@ bool SectionReader::readRebarCircle() {
         r.unusedLength /= kMillimetresPerMetre;
         r.barAreaInput /= kSquareMillimetres;
     }
-    if (!LayoutCircle(s_, s_.diameter, r.cover, r.barDiameterInput, r.positionCount, r.barsPerBundle))
+    // In a cased shaft the cover counts from the inside of the casing, as the
+    // report states it, so that no bar lands in the casing wall.
+    const bool cased = s_.sectionType == SectionType::DrilledShaftWithCasing ||
+                       s_.sectionType == SectionType::DrilledShaftWithCasingAndCore;
+    const double outside = cased ? s_.diameter - 2.0 * s_.casingThickness : s_.diameter;
+    if (!LayoutCircle(s_, outside, r.cover, r.barDiameterInput, r.positionCount, r.barsPerBundle))
         return layoutFailed(edit::I0(r.positionCount) + " positions of " + edit::I0(r.barsPerBundle) +
                             " bars of diameter " + edit::Decimal(r.barDiameterInput, 4) + " with cover " +
-                            edit::Decimal(r.cover, 4) + " in a section of diameter " + edit::Decimal(s_.diameter, 4));
+                            edit::Decimal(r.cover, 4) + " in a section of diameter " + edit::Decimal(outside, 4) +
+                            (cased ? " inside the casing" : ""));
     s_.barCount = r.positionCount * r.barsPerBundle;
     for (int k = 1; k <= s_.barCount; ++k) {
         s_.barDiameter[k] = r.barDiameterInput;

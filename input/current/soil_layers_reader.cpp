@@ -54,8 +54,10 @@ bool readPointProperties(RecordReader& in, SoilLayer& layer, UnitWeightPoint& w,
         case SoilModel::ElasticSubgrade:
             return in.values({V::Real(w.unitWeight, "effective unit weight"),
                               V::Real(p.subgradeModulus, "elastic subgrade modulus")});
-        case SoilModel::FrozenSoil:
         case SoilModel::MassiveRock:
+            return in.values({V::Real(w.unitWeight, "effective unit weight"),
+                              V::Real(p.cohesion, "uniaxial compressive strength"), V::Real(k, "rock mass modulus")});
+        case SoilModel::FrozenSoil:
         case SoilModel::UserPy:
             return true;
     }

@@ -55,6 +55,10 @@ public:
                 value("Initial modulus of rock at bottom of layer", edit::ES(layer.kBottom, 12, 4), u_.sectionStress);
                 defaultNote(layer);
                 break;
+            case SoilModel::MassiveRock:
+                value("Rock mass modulus at top of layer", edit::ES(layer.kTop, 12, 4), u_.sectionStress);
+                value("Rock mass modulus at bottom of layer", edit::ES(layer.kBottom, 12, 4), u_.sectionStress);
+                break;
             case SoilModel::LiquefiedSand:
                 depthWarning(layer);
                 break;

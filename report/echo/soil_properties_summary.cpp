@@ -65,6 +65,9 @@ Uses usesOf(SoilModel model) {
         case SoilModel::VuggyLimestone:
             u.qu = true;
             break;
+        case SoilModel::MassiveRock:
+            u.qu = u.emass = true;
+            break;
         case SoilModel::CementedSilt:
             u.cohesion = u.friction = u.e50 = u.kpy = true;
             break;

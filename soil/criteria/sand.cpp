@@ -57,31 +57,6 @@ void inputError9(Run& run, int layer) {
     run.terminate(ErrorCode::Input(9));
 }
 
-// The wedge resistance with the sloping-ground Ka and the factors F and G;
-// the flow resistance on flat ground.
-void sandResistances(const Run& run, ReeseSandNode& n, double slopedKa) {
-    const double theta = run.model->slopeMinusBatter;
-    const double t = std::fabs(theta);
-    if (t > 1e-10) n.a.Ka = slopedKa;
-    n.pst = SandWedgeResistance(n.a, n.gamma, n.zeq, n.b);
-    double F = 1.0;
-    if (t > 1e-15) {
-        const bool yUp = n.y > kTinyDeflection;
-        const bool thetaUp = theta > kTinyDeflection;
-        const double tt = std::tan(t) * std::tan(n.a.beta);
-        F = yUp == thetaUp ? 1.0 + tt : 1.0 - tt;
-        if (F > 1e-20) {
-            const double u = tt / F;
-            const double G = (4.0 * u - 3.0) * u * u + 1.0;
-            n.pst = SandWedgeResistance(n.a, n.gamma, n.zeq, n.b, F, G);
-        }
-    }
-    n.a.Ka = MakeSandAngles(n.phi, kK0).Ka;  // the flat-ground value from here on
-    n.psd = SandFlowResistance(n.a, n.gamma, n.z, n.b);
-    if (F <= 1e-10 && t > 1e-10) n.pst = n.psd;
-    n.ps = std::min(n.psd, n.pst);
-}
-
 // False when the run ended.
 bool reeseSandAt(Run& run, const PyLayerCall& call, int g, ReeseSandNode& n) {
     const auto& m = *run.model;
@@ -103,7 +78,10 @@ bool reeseSandAt(Run& run, const PyLayerCall& call, int g, ReeseSandNode& n) {
     n.z = n.d.x - m.groundSurfaceDepth;
     n.zeq = EquivalentDepthAt(run, call, g, n.d.x, n.z,
                               EquivalentDepthInput{n.b, 0.0, n.gamma, 0.0, n.phi, kK0, n.z, cyclic});
-    sandResistances(run, n, sloped);
+    const SandResistance r = ReeseSandResistance(n.a, sloped, m.slopeMinusBatter, n.y, n.gamma, n.zeq, n.z, n.b);
+    n.pst = r.pst;
+    n.psd = r.psd;
+    n.ps = r.ps;
     n.A = sandCoefficientAt(n.zeq, n.b, cyclic ? SandTable::CyclicA : SandTable::StaticA);
     n.B = sandCoefficientAt(n.zeq, n.b, cyclic ? SandTable::CyclicB : SandTable::StaticB);
     n.curve = MakeReeseSandCurve(n.ps, n.A, n.B, n.b, n.k, n.zeq);

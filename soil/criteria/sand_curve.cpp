@@ -52,10 +52,40 @@ double SandFlowResistance(const SandAngles& s, double g, double z, double b) {
     return b * g * z * (s.Ka * (std::pow(tb, 8) - 1.0) + s.K0 * std::tan(s.phi) * std::pow(tb, 4));
 }
 
+SandResistance ReeseSandResistance(const SandAngles& flat, double slopedKa, double theta, double y, double gamma,
+                                   double zeq, double z, double b) {
+    constexpr double kTiny = 1e-14;  // deflections and angles below count as negative
+    const double t = std::fabs(theta);
+    SandAngles a = flat;
+    if (t > 1e-10) a.Ka = slopedKa;
+    SandResistance r;
+    r.pst = SandWedgeResistance(a, gamma, zeq, b);
+    double F = 1.0;
+    if (t > 1e-15) {
+        const bool yUp = y > kTiny;
+        const bool thetaUp = theta > kTiny;
+        const double tt = std::tan(t) * std::tan(a.beta);
+        F = yUp == thetaUp ? 1.0 + tt : 1.0 - tt;
+        if (F > 1e-20) {
+            const double u = tt / F;
+            const double G = (4.0 * u - 3.0) * u * u + 1.0;
+            r.pst = SandWedgeResistance(a, gamma, zeq, b, F, G);
+        }
+    }
+    r.psd = SandFlowResistance(flat, gamma, z, b);
+    if (F <= 1e-10 && t > 1e-10) r.pst = r.psd;
+    r.ps = std::min(r.psd, r.pst);
+    return r;
+}
+
 ReeseSandCurve MakeReeseSandCurve(double ps, double A, double B, double b, double k, double zeq) {
+    return MakeReeseCurve(A * ps, B * ps, b, k, zeq);
+}
+
+ReeseSandCurve MakeReeseCurve(double pu, double pM, double b, double k, double zeq) {
     ReeseSandCurve c;
-    c.pu = A * ps;
-    c.pM = B * ps;
+    c.pu = pu;
+    c.pM = pM;
     c.yu = 3.0 * b / 80.0;
     c.yM = b / 60.0;
     c.kx = k * zeq;

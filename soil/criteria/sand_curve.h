@@ -33,6 +33,18 @@ double SandWedgeResistance(const SandAngles& s, double gamma, double z, double b
 // Flow resistance at depth z.
 double SandFlowResistance(const SandAngles& s, double gamma, double z, double b);
 
+// ps = min(pst, psd) of the Reese criterion: the wedge at the equivalent
+// depth zeq, on a slope theta = ground slope - batter (radians, signed) with
+// the sloping-ground Ka and the factors F and G for the pile moving with
+// (y and theta of one sign) or against the slope; the flow at the depth z
+// below the ground surface with the flat-ground Ka of `a`. A slope so steep
+// that F <= 0 leaves the flow resistance alone.
+struct SandResistance {
+    double pst = 0.0, psd = 0.0, ps = 0.0;
+};
+SandResistance ReeseSandResistance(const SandAngles& a, double slopedKa, double theta, double y, double gamma,
+                                   double zeq, double z, double b);
+
 struct ReeseSandCurve {
     double kx = 0.0;  // initial slope k z
     double pu = 0.0, yu = 0.0;
@@ -46,6 +58,10 @@ struct ReeseSandCurve {
     // The unlimited curve at y, before the cut to kx y.
     double beforeLimit(double y) const;
 };
+// The curve through (yM, pM) and (yu, pu) of a pile of width b at the
+// equivalent depth zeq, whatever the ultimate resistances are made of.
+ReeseSandCurve MakeReeseCurve(double pu, double pM, double b, double k, double zeq);
+// The sand's: pu = A ps, pM = B ps.
 ReeseSandCurve MakeReeseSandCurve(double ps, double A, double B, double b, double k, double zeq);
 
 struct ApiSandCurve {

@@ -83,6 +83,16 @@ void RunPyAnalysisPass(Run& run) {
     }
 }
 
+void SetStartingModuliOfVuggyLimestone(Run& run) {
+    for (int j = 1; j <= run.model->layerCount; ++j) {
+        const int first = run.nodes.layers.i_TopNodeInLayer[j];
+        if (first == 0 || run.model->layers[j].model != SoilModel::VuggyLimestone) continue;
+        SoilModelInfo(SoilModel::VuggyLimestone)
+            .routine(run, PyLayerCall{j, first, run.nodes.layers.i_BottomNodeInLayer[j], PyPass::Analysis, false});
+        if (run.failed()) return;
+    }
+}
+
 void OutputPyCurvesAtDepths(Run& run) {
     const auto& m = *run.model;
     const std::string dashes(80, '-');

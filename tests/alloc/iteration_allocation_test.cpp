@@ -58,5 +58,42 @@ TEST(Iteration, AllocatesNothing) {
     EXPECT_GT(t.run.loadCase.iteration, 6);
 }
 
+// The same for the stiff clay and rock criteria, one layer each.
+TEST(Iteration, StiffClayAndRockAllocateNothing) {
+    struct Layer {
+        SoilModel model;
+        double strength, e50, k;
+    };
+    for (const Layer& l :
+         {Layer{SoilModel::StiffClayWithFreeWater, 15.0, 0.005, 1000.0},
+          Layer{SoilModel::StiffClayWithoutFreeWater, 15.0, 0.005, 0.0},
+          Layer{SoilModel::StiffClayWithoutFreeWaterK, 15.0, 0.005, 1000.0},
+          Layer{SoilModel::WeakRock, 500.0, 0.0005, 30000.0}, Layer{SoilModel::VuggyLimestone, 1200.0, 0.0, 0.0},
+          Layer{SoilModel::MassiveRock, 5000.0, 0.0, 1.0e6}}) {
+        testing::TestRun t;
+        auto& m = t.model();
+        t.pile(720.0, 24.0, 29e6 * 2549.35);
+        StrengthPoint p = testing::Strength(l.strength, l.e50);
+        p.rqd = 50.0;
+        t.layer(l.model, 0.0, 800.0, p, p, 0.07, 0.07);
+        m.layers[1].kTop = m.layers[1].kBottom = l.k;
+        m.options.maxIterations = 200;
+        m.options.convergenceTolerance = 1e-6;
+        m.options.maxDeflection = 50.0;
+        m.loadCount = 1;
+        m.loads[1] = {PileHeadType::ShearAndMoment, 20000.0, 0.0, 0.0, false};
+        t.discretize(100);
+        RunLoadCase(t.run, 1);  // warms the output buffers
+        ASSERT_EQ(t.run.status.value(), 0) << static_cast<int>(l.model);
+        const long before = gAllocations.load();
+        RunLoadCase(t.run, 1);
+        for (int i = 0; i < 5; ++i) {
+            SolvePile(t.run);
+            UpdateSoilModuli(t.run, 2);
+        }
+        EXPECT_EQ(gAllocations.load() - before, 0) << static_cast<int>(l.model);
+    }
+}
+
 }  // namespace
 }  // namespace drovi

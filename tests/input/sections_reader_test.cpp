@@ -86,6 +86,24 @@ TEST(SectionsReader, CasedShaftCoreIsFilledOrVoid) {
     EXPECT_FALSE(hollow.model->sections[1].coreFilled);
 }
 
+// The cover of a bar circle in a cased shaft is the cover inside the casing:
+// 48 in casing, 0.5 in wall, 1 in bars, 3 in cover puts the bar centres on
+// R = (47 - 1)/2 - 3 = 20 in, clear of the wall (inner radius 23.5 in).
+TEST(SectionsReader, CasedShaftBarCoverCountsFromTheCasingInside) {
+    const std::string rebar =
+        "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29e6\n8\n1\n1.0\n0.79\n3.0\n0\n";
+    for (const char* type : {"2\n40\n48\n0.5\n36000\n29e6\n", "3\n40\n48\n0.5\n36000\n29e6\n20\n0.75\n50000\n29e6\n"}) {
+        const auto r = ReadDeck(Deck(std::string("SECTIONS\n1\n1\n") + type + kConcrete + rebar));
+        ASSERT_EQ(r.status, 0) << r.report;
+        const auto& s = r.model->sections[1];
+        for (int k = 1; k <= 8; ++k) EXPECT_NEAR(std::hypot(s.barX[k], s.barY[k]), 20.0, 1e-12) << type;
+    }
+    // Uncased, the same bars lie on (48 - 1)/2 - 3 = 20.5 in.
+    const auto shaft = ReadDeck(Deck("SECTIONS\n1\n" + drilledShaft(1, 40, 48, rebar)));
+    ASSERT_EQ(shaft.status, 0) << shaft.report;
+    EXPECT_NEAR(shaft.model->sections[1].barX[1], 20.5, 1e-12);
+}
+
 TEST(SectionsReader, SteelPipeProfileAndSiScaling) {
     const auto r = ReadDeck(Deck("SECTIONS\n1\n1\n4\n60\n24\n0.5\n36000\n29000000\n"));
     ASSERT_EQ(r.status, 0) << r.report;

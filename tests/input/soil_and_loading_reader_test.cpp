@@ -40,7 +40,7 @@ TEST(SoilLayersReader, EveryModelConsumesItsRecords) {
         "8 20 30\n140 500 20000 50 0.0005\n140 600 30000 60 0.0005\n"                         // weak rock
         "10 30 35\n120 1 12 0 0 0\n120 1 15 0 0 0\n"                                          // Piedmont, SPT
         "13 35 40\n60 500\n60 600\n"                                                          // elastic subgrade
-        "16 40 50\n";                                                                         // massive rock
+        "16 40 50\n150 5000 1000000\n155 6000 1200000\n";                                     // massive rock
     const auto r = ReadDeck(Deck(layers));
     ASSERT_EQ(r.status, 0) << r.report;
     const auto& m = *r.model;
@@ -64,6 +64,11 @@ TEST(SoilLayersReader, EveryModelConsumesItsRecords) {
     EXPECT_DOUBLE_EQ(m.strengthPoints[14].subgradeModulus, 600.0);
     EXPECT_EQ(m.layers[8].model, SoilModel::MassiveRock);
     EXPECT_DOUBLE_EQ(m.strengthPoints[16].strengthDepth, 50.0);
+    // Massive rock: unit weight, uniaxial compressive strength, rock mass modulus.
+    EXPECT_DOUBLE_EQ(m.unitWeightPoints[16].unitWeight, 155.0);
+    EXPECT_DOUBLE_EQ(m.strengthPoints[15].cohesion, 5000.0);
+    EXPECT_DOUBLE_EQ(m.layers[8].kTop, 1000000.0);
+    EXPECT_DOUBLE_EQ(m.layers[8].kBottom, 1200000.0);
 }
 
 TEST(SoilLayersReader, RejectsUnknownModelsAndTooManyLayers) {

@@ -65,6 +65,20 @@ TEST(UnitConversion, UscsGoesToInchesAndPoundsOnce) {
     EXPECT_DOUBLE_EQ(m->soilMovements[1].value, 25.0);
 }
 
+// Rock strengths are entered in psi, clay strengths in psf; the rock mass
+// modulus in psi stays.
+TEST(UnitConversion, RockStrengthsStayInPsi) {
+    for (SoilModel rock : {SoilModel::WeakRock, SoilModel::VuggyLimestone, SoilModel::MassiveRock}) {
+        auto m = clayAndRock(UnitSystem::USCS);
+        m->layers[2].model = rock;
+        m->layers[2].kTop = 1.0e6;
+        ConvertUscsUnits(*m);
+        EXPECT_DOUBLE_EQ(m->strengthPoints[1].cohesion, 10.0);
+        EXPECT_DOUBLE_EQ(m->strengthPoints[4].cohesion, 500.0) << static_cast<int>(rock);
+        EXPECT_DOUBLE_EQ(m->layers[2].kTop, 1.0e6);
+    }
+}
+
 TEST(UnitConversion, SiScalesOnlyOlderFormatMovements) {
     auto current = clayAndRock(UnitSystem::SI);
     current->soilMovements[1].value = 0.025;  // the current reader already scaled it

@@ -34,7 +34,9 @@ void expectCases(const std::vector<Case>& cases) {
         SCOPED_TRACE(c.what);
         const auto out = RunDeck(c.deck);
         EXPECT_EQ(out.status, c.status) << out.report;
-        if (!c.message.empty()) EXPECT_TRUE(has(out.report, c.message)) << out.report;
+        if (!c.message.empty()) {
+            EXPECT_TRUE(has(out.report, c.message)) << out.report;
+        }
         if (c.status > 100 && c.status < 200) {
             // An input error ends the run before the analysis.
             EXPECT_TRUE(has(out.report, "The analysis ended due to an input error. "));
@@ -128,7 +130,9 @@ TEST(EchoChecks, FirstProfilePointAtTheGroundSurface) {
         t.model().unitWeightPoints[1].profileDepth = p.firstPoint;
         CheckSoilProfile(t.run);
         EXPECT_EQ(t.run.status.value(), p.status);
-        if (p.status != 0) EXPECT_TRUE(has(t.report(), p.line)) << t.report();
+        if (p.status != 0) {
+            EXPECT_TRUE(has(t.report(), p.line)) << t.report();
+        }
     }
 }
 

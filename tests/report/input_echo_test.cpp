@@ -5,6 +5,7 @@
 // of the formatter tests pin down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -99,6 +100,29 @@ TEST(InputEcho, SiSectionsSoilsAndLoads) {
                                                       {10, "MaxDeflection 0.25"},
                                                       {11, "Tolerance 2.54E-7"}}));
     expectLines(echoOf(out.report), Lines(golden("si_sections_soils_and_loads.echo")));
+}
+
+// A massive rock layer gives its strength and rock mass modulus.
+TEST(InputEcho, MassiveRockLayer) {
+    const auto out = RunDeck(testing::ReadFile(std::string(DROVI_CRITERIA_FIXTURES_DIR) + "/massive_rock.inp"));
+    const auto echo = echoOf(out.report);
+    const auto at = std::find(echo.begin(), echo.end(), "Layer 1 is massive rock");
+    ASSERT_NE(at, echo.end()) << out.report;
+    const std::vector<std::string> layer(at, at + 5);
+    const std::vector<std::string> expected = {
+        "Layer 1 is massive rock", "Distance from top of pile to top of layer              =        0.000 ft",
+        "Distance from top of pile to bottom of layer           =       40.000 ft",
+        "Rock mass modulus at top of layer                      =   1.0000E+06 psi",
+        "Rock mass modulus at bottom of layer                   =   1.2000E+06 psi"};
+    EXPECT_EQ(layer, expected);
+    const std::string rows = "    1  " + std::string("Hard Rock").append(25, ' ') +
+                             "      0.00   150.000    --        --      5000.000    --        --        --      "
+                             "1000000.    --        --           --        --    \n"
+                             "    1  " +
+                             std::string("Hard Rock").append(25, ' ') +
+                             "    40.000   150.000    --        --      6000.000    --        --        --      "
+                             "1200000.    --        --           --        --    \n";
+    EXPECT_NE(out.report.find(rows), std::string::npos) << out.report;
 }
 
 // Loads and combinations of the text's worked example (DL: V 10, M 100,

@@ -267,5 +267,41 @@ TEST(WholeRun, ElasticPileInApiSand) {
     EXPECT_NE(out.report.find("p-y Curve Computed Using API Sand Criteria for Static Loading"), std::string::npos);
 }
 
+// The same pile and soil with another section in place of the elastic one.
+std::string deckWithSection(const std::string& section) {
+    std::string input = deck(kSoftClay, kOneLoad, "NO");
+    const std::string elastic = "1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.35\n2549.35\n";
+    return input.replace(input.find(elastic), elastic.size(), section);
+}
+
+// A pipe whose wall is half its diameter makes no cross section: the run
+// ends with the input error before any analysis of it.
+TEST(WholeRun, SectionDimensionsThatMakeNoSectionEndInOrder) {
+    const RunOutput out = runDeck(deckWithSection("1\n4\n60.0\n24.0\n12.0\n36000.0\n29000000.0\n"));
+    EXPECT_EQ(out.status, 176);
+    const std::string message =
+        "**** Input Data Error No. 76 ****\n\nProblem:  The dimensions of section 1 (Steel Pipe Pile) make no cross "
+        "section:\n          the pipe wall thickness 12.0000 in is not less than half the pipe diameter 24.0000 in.\n";
+    EXPECT_NE(out.report.find(message), std::string::npos) << out.report;
+    EXPECT_NE(out.log.find(message), std::string::npos) << out.log;
+    EXPECT_NE(out.report.find("The analysis ended due to an input error."), std::string::npos);
+}
+
+// A prestressed pile prints its prestress before the moment-curvature
+// analysis it still lacks ends the run.
+TEST(WholeRun, PrestressedPileReportsItsPrestress) {
+    const std::string pile =
+        "1\n7\n60.0\n18.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n"
+        "350000.0\n0.2\n2.0\n1\n";
+    const RunOutput out = runDeck(deckWithSection(pile));
+    EXPECT_EQ(out.status, 212) << out.report;
+    const auto block = out.report.find("Computation of Loss of Prestress:");
+    ASSERT_NE(block, std::string::npos) << out.report;
+    EXPECT_LT(block, out.report.find("**** Runtime Error No. 12 ****"));
+    EXPECT_NE(out.report.find("Effective Prestressing Force                           =         280.000 kips"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace drovi

@@ -112,6 +112,10 @@ TEST_F(DirectTables, UserDefinedCurves) {
 
 TEST_F(DirectTables, OtherSectionsNeedTheCrossSectionAnalysis) {
     section().sectionType = SectionType::SteelPipe;
+    section().diameter = 24.0;
+    section().casingThickness = 0.5;
+    section().steelYield = 36000.0;
+    section().steelModulus = 29e6;
     Analyze_Pile_Section(t.run, 1);
     EXPECT_EQ(t.run.status.value(), 212);
     EXPECT_NE(t.report().find("Problem:  Section 1 is a Steel Pipe Pile."), std::string::npos) << t.report();

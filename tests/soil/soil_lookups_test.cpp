@@ -49,7 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
                       InterfaceCase{SoilModel::Sand, SoilModel::ApiSand, 0, 0, 230, 0},
                       InterfaceCase{SoilModel::CementedSilt, SoilModel::Sand, 0, 0, 230, 0},  // silt without c
                       InterfaceCase{SoilModel::CementedSilt, SoilModel::Sand, 8, 0, 0, 8},
-                      InterfaceCase{SoilModel::Piedmont, SoilModel::SoftClay, 0, 10, 230, 0}));
+                      // A node on the boundary belongs to the lower layer: beside a model of
+                      // class none, or below a pairing the rule cannot make with a cemented
+                      // silt that starts without cohesion, it keeps its own layer's value.
+                      InterfaceCase{SoilModel::Piedmont, SoilModel::SoftClay, 0, 10, 0, 10},
+                      InterfaceCase{SoilModel::Loess, SoilModel::WeakRock, 0, 300, 0, 300},
+                      InterfaceCase{SoilModel::SoftClay, SoilModel::Loess, 10, 0, 0, 0},
+                      InterfaceCase{SoilModel::MassiveRock, SoilModel::CementedSilt, 900, 6, 0, 6},
+                      InterfaceCase{SoilModel::Sand, SoilModel::CementedSilt, 0, 0, 0, 0},
+                      InterfaceCase{SoilModel::UserPy, SoilModel::CementedSilt, 0, 0, 0, 0},
+                      InterfaceCase{SoilModel::SoftClay, SoilModel::CementedSilt, 10, 0, 0, 10}));
 
 TEST(StrengthLookup, TipOnInterfaceTakesUpperValue) {
     TestRun t;
