@@ -18,6 +18,7 @@
 #include "model/unit_conversion.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"
+#include "report/echo/input_echo.h"
 #include "report/load_case_report.h"
 #include "report/plot_records.h"
 #include "report/report_head.h"
@@ -26,6 +27,7 @@
 #include "section/section_driver.h"
 #include "soil/passes/py_passes.h"
 #include "soil/passes/soil_models.h"
+#include "study/lrfd/lrfd_distributed_loads.h"
 
 namespace drovi {
 namespace {
@@ -189,9 +191,9 @@ void checkAvailable(Run& run) {
         if (!PyModelAvailable(m.layers[j].model))
             missing.push_back("p-y curves of soil model " + std::string(SoilModelName(m.layers[j].model)) + " (layer " +
                               edit::I0(j) + ")");
-    if (m.options.useLRFD) missing.push_back("LRFD load combinations");
     if (m.options.computeKmatrix) missing.push_back("the pile-head stiffness matrix");
-    for (int c = 1; c <= m.loadCount; ++c)
+    // The pile-head load cases of an LRFD input are not analysed.
+    for (int c = 1; c <= m.loadCount && !m.options.useLRFD; ++c)
         if (m.loads[c].computeLengthVsDeflection && m.options.analysisType != AnalysisType::SectionCapacityOnly) {
             missing.push_back("pile-head deflection versus pile length (load case " + edit::I0(c) + ")");
             break;
@@ -237,14 +239,20 @@ void analyseSections(Run& run, bool stiffnessOnly) {
     }
 }
 
-// The load cases.
+// The load cases: the pile-head loads, or every factored combination of an
+// LRFD analysis, whose count then stands for the load cases in the rest of
+// the run.
 void runLoadCases(Run& run) {
-    const auto& m = *run.model;
+    auto& m = *run.model;
+    if (m.options.useLRFD) {
+        m.loadCount = m.lrfdCombinationCount;
+        run.lrfd.prepareLoadCase = PrepareLrfdLoadCase;
+    }
     for (int c = 1; c <= m.loadCount; ++c) {
         RunLoadCase(run, c);
         if (run.failed()) return;
         if (c == 1) {
-            if (m.options.printPYCurves) {
+            if (m.options.printPYCurves && m.pyOutputDepthCount > 0) {
                 WritePlotLine6(run.plot, m.pyOutputDepthCount);
                 run.log.line("Computing p-y curves for output at user-specified depths.");
                 OutputPyCurvesAtDepths(run);
@@ -359,6 +367,10 @@ int finish(Run& run) {
 void AnalyseInput(Run& run, bool legacyFormat) {
     writeHead(run);
     if (run.failed()) return;
+    WriteInputEcho(run, legacyFormat);
+    if (run.failed()) return;
+    // The engine's own checks back up the echo's: what the echo lets pass
+    // must still be something the analysis can work with.
     CheckInputForAnalysis(run);
     if (run.failed()) return;
     // The older formats keep soil movements in millimetres until now.

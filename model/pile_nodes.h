@@ -58,6 +58,11 @@ struct PileNodes {
     NodeArray S;       // slope
     NodeArray p;       // soil reaction
     NodeArray stress;  // combined axial and bending stress
+
+    // The distributed-load part of W (the factored sum with LRFD), to which
+    // the soil-movement term is added.
+    NodeArray distributedLoad;
+
     Table<int, kMaxNodes> sectionOfNode;
     // Elastic sections with a specified moment capacity: the capacity and the
     // elastic stiffness at the node.

@@ -14,6 +14,7 @@
 #include "base/warnings.h"
 #include "model/analysis_model.h"
 #include "model/load_case_state.h"
+#include "model/lrfd_state.h"
 #include "model/moment_curvature_table.h"
 #include "model/pile_nodes.h"
 #include "model/soil_state.h"
@@ -44,6 +45,7 @@ struct Run : Channels {
     Table<LoadCaseResult, kMaxLoadCases> results;
     // Thrust level of each LRFD combination's factored axial force.
     Table<int, kMaxLrfdCombinations> lrfdThrustLevel;
+    LrfdState lrfd;
     // Created by the section analysis, before the load cases.
     std::unique_ptr<MomentCurvatureTable> mcTable;
 };

@@ -64,7 +64,8 @@ void MapSoilMovement(const AnalysisModel& m, PileNodes& nodes) {
 void InitNodeState(const AnalysisModel& m, PileNodes& nodes) {
     for (int k = 1; k <= nodes.count; ++k) {
         nodes.R[k] = pilePropertiesAt(m, nodes.X[k]).stiffness;
-        nodes.W[k] = m.options.useLRFD ? 0.0 : distributedLoadAverage(m, nodes.X[k], nodes.h);
+        nodes.distributedLoad[k] = m.options.useLRFD ? 0.0 : distributedLoadAverage(m, nodes.X[k], nodes.h);
+        nodes.W[k] = nodes.distributedLoad[k];
         nodes.Es[k] = m.groundSurfaceDepth <= nodes.Z[k] ? kInitialSoilModulus : 0.0;
     }
 }

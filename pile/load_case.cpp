@@ -231,6 +231,11 @@ void RunLoadCase(Run& run, int c) {
     InitNodeState(m, nd);
     MapNodesToSections(m, nd);
     MapNodesToLayers(m, nd, run.report);
+    const bool lrfd = m.options.useLRFD;
+    if (lrfd && run.lrfd.prepareLoadCase) {
+        run.lrfd.prepareLoadCase(run, c);
+        if (run.failed()) return;
+    }
     if (m.soilMovementCount >= 2) MapSoilMovement(m, nd);
     char start[80];
     std::snprintf(start, sizeof start, "Computing lateral response of pile for load number %d", c);
@@ -240,8 +245,18 @@ void RunLoadCase(Run& run, int c) {
     SetStartingModuliOfVuggyLimestone(run);
     if (run.failed()) return;
 
-    const PileHeadLoad& load = m.loads[c];
-    lc.head = {load.type, load.condition1, load.condition2, load.axialThrust};
+    if (lrfd) {
+        // A combination loads the head with its factored shear, moment and
+        // thrust, and the nodes with the factored distributed loads.
+        nd.W.fill(0.0);
+        nd.distributedLoad.fill(0.0);
+        for (int k = 1; k <= nd.count; ++k) nd.W[k] = nd.distributedLoad[k] = run.lrfd.factoredNodeLoad[k];
+        const LrfdFactoredLoad& f = run.lrfd.factored[c];
+        lc.head = {PileHeadType::ShearAndMoment, f.horizontal, f.moment, f.axial};
+    } else {
+        const PileHeadLoad& load = m.loads[c];
+        lc.head = {load.type, load.condition1, load.condition2, load.axialThrust};
+    }
     // The input checks let no run reach here without sections; never
     // follow a table that was not built.
     if (nonlinearStiffness(run) && !run.mcTable)

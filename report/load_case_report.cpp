@@ -165,9 +165,18 @@ void caseBanner(Run& run, int c) {
     r.blank(2);
     r.line(dashes);
     r.line(std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
-    r.line(std::string(19, ' ') + "for Lateral Loading for Load Case Number " + edit::I0(c));
+    const auto& m = *run.model;
+    if (!m.options.useLRFD) {
+        r.line(std::string(19, ' ') + "for Lateral Loading for Load Case Number " + edit::I0(c));
+        r.line(dashes);
+        r.blank();
+        return;
+    }
+    r.line(std::string(17, ' ') + "for Lateral Loading for LRFD Load Case Number " + edit::I0(c));
     r.line(dashes);
     r.blank();
+    r.line("Load Case No. " + edit::I0(c) + ":  " + m.lrfdCombinations[c].name);
+    r.blank(2);
 }
 
 // Moment, shear, slope and reaction of every node, its plot record and, with

@@ -55,7 +55,7 @@ void LayerResistance::wholeLayerAboveHead(double average) {
     if (applies_) total_ = average * thickness_;
 }
 
-bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, bool nodeInMessage) {
+bool StoreSecantModulus(Run& run, int g, double Es, [[maybe_unused]] double s, bool checkNumber, bool nodeInMessage) {
     run.nodes.Es[g] = Es;
     if (checkNumber && std::isnan(Es)) {
         std::string line = "The computed value of soil modulus is not-a-number for node ";
@@ -64,8 +64,9 @@ bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, 
         run.status.set(99);
         return false;
     }
-    const auto& m = *run.model;
-    if (m.soilMovementCount > 0) run.nodes.W[g] = run.nodes.ysm[g] * Es + distributedLoadAverage(m, s, run.nodes.h);
+    // The node's distributed load (factored in an LRFD run) stays beside the
+    // soil-movement term.
+    if (run.model->soilMovementCount > 0) run.nodes.W[g] = run.nodes.ysm[g] * Es + run.nodes.distributedLoad[g];
     return true;
 }
 

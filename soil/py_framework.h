@@ -69,9 +69,9 @@ private:
 };
 
 // Stores the secant modulus of node g and, with soil movements, its load
-// term. With `checkNumber`, a modulus that is not a number ends the run with
-// status 99 after the report line (with the node number when `nodeInMessage`).
-// False when the run ended.
+// term: the movement term plus the node's distributed load (s, the node's
+// distance along the pile, is no longer needed for that). With `checkNumber`, a modulus that is not a number ends the
+// run with status 99 after the report line (with the node number when `nodeInMessage`). False when the run ended.
 bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, bool nodeInMessage);
 
 // The curve on the report and the plot file.

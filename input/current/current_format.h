@@ -29,6 +29,11 @@ void ReadPrintedPyDepths(RecordReader& in);
 // tables (kips in USCS).
 void BuildAxialThrustList(AnalysisModel& model);
 
+// Input errors 98 and 94: a number of LRFD loads or combinations outside
+// 1..100 (also for an LRFD input whose loads or combinations are missing).
+void LrfdLoadCountError(Run& run, int count);
+void LrfdCombinationCountError(Run& run, int count);
+
 // The unrecognized-line message (report, then run log) and input error 99.
 void ReportUnrecognizedLine(Run& run, const std::string& line);
 

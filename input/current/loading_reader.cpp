@@ -24,6 +24,19 @@ bool fail(Run& run, int error, std::initializer_list<std::string> lines, bool al
 
 }  // namespace
 
+void LrfdLoadCountError(Run& run, int count) {
+    fail(run, 98,
+         {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is " + edit::I0(count),
+          "This is outside of the valid range to 1 to 100", "", ""});
+}
+
+void LrfdCombinationCountError(Run& run, int count) {
+    fail(run, 94,
+         {"", "", "***** Input Data Error No. 94 *****", "",
+          "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+          "Number of LRFD load combinations input is " + edit::I0(count), "", ""});
+}
+
 void ReadLoading(RecordReader& in) {
     Run& run = in.run();
     auto& m = *run.model;
@@ -107,12 +120,7 @@ void ReadLrfdLoads(RecordReader& in) {
     auto& m = *run.model;
     int count = 0;
     if (!in.values({ValueItem::Int(count, "number of LRFD loads")})) return;
-    if (count < 1 || count > kMaxLrfdLoads) {
-        fail(run, 98,
-             {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is " + edit::I0(count),
-              "This is outside of the valid range to 1 to 100", "", ""});
-        return;
-    }
+    if (count < 1 || count > kMaxLrfdLoads) return LrfdLoadCountError(run, count);
     m.lrfdLoadCount = count;
     for (int i = 1; i <= count; ++i) {
         LrfdLoad& load = m.lrfdLoads[i];
@@ -160,6 +168,19 @@ void ReadLrfdLoads(RecordReader& in) {
                       " and the expected point number is " + edit::I0(k), "", ""});
                 return;
             }
+            // Points go down the pile (two at one depth make a step); a point
+            // above the one before would give an interval of negative width.
+            const auto& pts = load.distributed;
+            if (k > 1 && pts[k].depth < pts[k - 1].depth) {
+                fail(
+                    run, 95,
+                    {"", "", "***** Input Data Error No. 95 *****", "",
+                     "Depths of distributed load points for LRFD load number " + edit::I0(i) + " are out of order.", "",
+                     "Point " + edit::I0(k) + " at depth " + edit::Decimal(pts[k].depth, 3) + " lies above point " +
+                         edit::I0(k - 1) + " at depth " + edit::Decimal(pts[k - 1].depth, 3) + ".",
+                     "", ""});
+                return;
+            }
         }
     }
 }
@@ -169,13 +190,7 @@ void ReadLrfdFactorsAndCases(RecordReader& in) {
     auto& m = *run.model;
     int count = 0;
     if (!in.values({ValueItem::Int(count, "number of LRFD load combinations")})) return;
-    if (count < 1 || count > kMaxLrfdCombinations) {
-        fail(run, 94,
-             {"", "", "***** Input Data Error No. 94 *****", "",
-              "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-              "Number of LRFD load combinations input is " + edit::I0(count), "", ""});
-        return;
-    }
+    if (count < 1 || count > kMaxLrfdCombinations) return LrfdCombinationCountError(run, count);
     m.lrfdCombinationCount = count;
     for (int c = 1; c <= count; ++c) {
         LrfdCombination& combo = m.lrfdCombinations[c];

@@ -174,7 +174,7 @@ TEST(CorruptedInput, WholeSectionsRemoved) {
         }
     }
     EXPECT_GE(removed, 12);
-    EXPECT_EQ(run.run("DROVIP6\nEND\n"), 138);
+    EXPECT_EQ(run.run("DROVIP6\nEND\n"), 117);  // no pile-property points
     EXPECT_EQ(run.verdict(), "");
 }
 

@@ -188,6 +188,7 @@ TEST(WholeRun, ElasticSubgradeMatchesTheClosedForm) {
         const double widthInput = si ? c.b * 1000.0 : c.b;
         const double inertiaInput = si ? 1.0e-3 * 1e12 : 2549.35;
         const double modulus = si ? 2e8 : 29e6;
+        const double gamma = si ? 10.0 : 60.0;  // in range: no unit-weight warning
         std::ostringstream d;
         d << "DROVIP6\nTITLE\nElastic pile on an elastic subgrade\n\n\n\n\nOPTIONS\nUnits " << c.units
           << "\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
@@ -200,8 +201,9 @@ TEST(WholeRun, ElasticSubgradeMatchesTheClosedForm) {
           << widthInput << "\n"
           << widthInput << "\n1\n1\n"
           << inertiaInput << "\n"
-          << inertiaInput << "\nSOIL LAYERS\n1\n13 0.0 " << c.L * 1.2 << "\n1 " << c.kES << "\n1 " << c.kES
-          << "\nLOADING\n1\n1 1 " << c.V << " 0.0 0.0 1\n0\nEND\n";
+          << inertiaInput << "\nSOIL LAYERS\n1\n13 0.0 " << c.L * 1.2 << "\n"
+          << gamma << " " << c.kES << "\n"
+          << gamma << " " << c.kES << "\nLOADING\n1\n1 1 " << c.V << " 0.0 0.0 1\n0\nEND\n";
         const auto out = runDeck(d.str());
         ASSERT_EQ(out.status, 0) << out.report;
         const auto at = out.plot.find("Line 13:");

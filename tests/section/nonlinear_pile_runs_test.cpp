@@ -121,7 +121,7 @@ TEST(NonlinearPileRuns, BelowCrackingTheUncrackedStiffnessGivesTheElasticAnswer)
         "PrintIncrement 1\nPrintPYCurves NO\nComputeInteraction NO\nSECTIONS\n1\n1\n1\n150.0\n36.0\n4000.0\n0.75\n"
         "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n12\n1\n1.128\n1.0\n3.0\n"
-        "0.0\nSOIL LAYERS\n1\n13 0.0 180.0\n1 50.0\n1 50.0\nLOADING\n1\n1 1 15000.0 0.0 0.0 1\n0\nEND\n";
+        "0.0\nSOIL LAYERS\n1\n13 0.0 180.0\n60 50.0\n60 50.0\nLOADING\n1\n1 1 15000.0 0.0 0.0 1\n0\nEND\n";
     const RunOutput out = runDeck(input);
     ASSERT_EQ(out.status, 0) << out.report;
     const auto line13 = records(out.plot, "Line 13:", 5);
