@@ -173,9 +173,9 @@ TEST(LrfdRun, PerformanceWithTheDefaultResistanceFactor) {
     EXPECT_TRUE(has(out.report, "**** Warning - Failure for One or More LRFD Load Cases ****"));
 }
 
-// A reinforced-concrete drilled shaft needs the moment-curvature analysis of
-// its section; enable this once that analysis is part of the engine.
-TEST(LrfdRun, DISABLED_DrilledShaftEndsWithThePerformanceTable) {
+// A reinforced-concrete drilled shaft: its capacities come from the
+// moment-curvature tables at each combination's thrust level.
+TEST(LrfdRun, DrilledShaftEndsWithThePerformanceTable) {
     const std::string shaft =
         "SECTIONS\n1\n1\n1\n50.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
         "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
