@@ -216,9 +216,11 @@ void sectionHeader(Run& run) {
     r.line("    Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
     r.line(std::string(80, '-'));
     r.blank();
-    r.line(o.computeInteraction ? "Axial thrust force values were determined from input values"
-           : o.useLRFD          ? "Axial thrust force values were determined from LRFD load combinations"
-                                : "Axial thrust force values were determined from pile-head loading conditions");
+    // The older formats give their own list of thrusts.
+    r.line(o.computeInteraction || run.model->olderFormat
+               ? "Axial thrust force values were determined from input values"
+           : o.useLRFD ? "Axial thrust force values were determined from LRFD load combinations"
+                       : "Axial thrust force values were determined from pile-head loading conditions");
     r.blank();
     r.line("Number of Pile Sections Analyzed = " + edit::I0(run.model->sectionCount));
     r.blank();
@@ -237,6 +239,29 @@ void analyseSections(Run& run, bool stiffnessOnly) {
         run.log.line("Completed computing nonlinear bending stiffness of section " + edit::I0(s));
         run.log.blank();
     }
+}
+
+// Analysis type 4 computes the capacities of the pile sections and the
+// response with the constant EI of the pile dimensions; the older formats,
+// which alone give this type, give no sections with it.
+void noSectionsNote(Run& run) {
+    auto& r = run.report;
+    r.blank(2);
+    r.line("Note:  The input data gives no pile sections: no nominal moment capacity or nonlinear");
+    r.line("       bending stiffness is computed. The pile response is computed with the constant EI");
+    r.line("       of the pile dimension points.");
+    r.blank();
+}
+
+// The pile-head deflection versus embedment length that the older formats
+// request for the whole run. The study is not part of this version: the
+// report says so where each load case's study would follow.
+// (Hook: the embedment-length study of a load case runs here.)
+void embedmentLengthStudy(Run& run, int c) {
+    if (run.model->options.embedmentLengthOption == 0) return;
+    run.report.blank();
+    run.report.line("Pile-head deflection versus embedment length (requested in the input data) is not computed");
+    run.report.line("by this version: the study is not run for load case " + edit::I0(c) + ".");
 }
 
 // The load cases: the pile-head loads, or every factored combination of an
@@ -262,6 +287,7 @@ void runLoadCases(Run& run) {
             }
         }
         WriteLoadCaseResults(run, c);
+        embedmentLengthStudy(run, c);
         WritePlotLine11NotRun(run.plot, c, m.options.useLRFD);
         run.log.line("Completed Analysis " + edit::I0(c));
         run.log.blank();
@@ -278,6 +304,7 @@ void analyse(Run& run) {
     DiscretizePile(m, run.nodes);
     analyseSections(run, false);
     if (run.failed()) return;
+    if (m.options.analysisType == AnalysisType::CapacityAndConstantEI && m.sectionCount == 0) noSectionsNote(run);
     runLoadCases(run);
     if (run.failed()) return;
     WriteResponseSummary(run);
