@@ -260,8 +260,8 @@ void noSectionsNote(Run& run) {
 void embedmentLengthStudy(Run& run, int c) {
     if (run.model->options.embedmentLengthOption == 0) return;
     run.report.blank();
-    run.report.line("Pile-head deflection versus embedment length (requested in the input data) is not computed");
-    run.report.line("by this version: the study is not run for load case " + edit::I0(c) + ".");
+    run.report.line("Pile-head deflection versus embedment length, as requested: the study is not run for load case " +
+                    edit::I0(c) + " (not part of this version).");
 }
 
 // The load cases: the pile-head loads, or every factored combination of an

@@ -14,7 +14,9 @@ constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 // node arrays' capacity only.
 constexpr int kMinIncrements = 40;
 constexpr int kMaxIncrementsEarlier = 300;
-constexpr int kMaxIncrementsOldest = kMaxIncrements;  // the nodes hold 500
+// The finite differences need two increments at least; the nodes hold 500.
+constexpr int kMinIncrementsOldest = 2;
+constexpr int kMaxIncrementsOldest = kMaxIncrements;
 
 }  // namespace
 
@@ -100,9 +102,8 @@ bool ReadPileRecord(OlderReader& r) {
     if (r.earlier()) {
         if (o.pileIncrements < kMinIncrements) return IncrementsError(r.run, false);
         if (o.pileIncrements > kMaxIncrementsEarlier) return IncrementsError(r.run, true);
-    } else if (o.pileIncrements < 1 || o.pileIncrements > kMaxIncrementsOldest) {
-        // h = L / n: no increment, or more than the nodes hold.
-        r.in.countOutOfRange("pile increments", o.pileIncrements, 1, kMaxIncrementsOldest);
+    } else if (o.pileIncrements < kMinIncrementsOldest || o.pileIncrements > kMaxIncrementsOldest) {
+        r.in.countOutOfRange("pile increments", o.pileIncrements, kMinIncrementsOldest, kMaxIncrementsOldest);
         return false;
     }
     if (m.pileLength <= 0.0) return PileLengthError(r.run);
