@@ -62,7 +62,10 @@ bool positive(Run& run, int s, const char* field, double value) {
 bool checkSection(Run& run, int s) {
     const auto& m = *run.model;
     const PileSection& sec = m.sections[s];
-    if (!positive(run, s, "length", sec.length)) return false;
+    // The older formats give no section lengths with the capacities alone,
+    // which need none.
+    const bool lengthGiven = !m.olderFormat || m.options.analysisType != AnalysisType::SectionCapacityOnly;
+    if (lengthGiven && !positive(run, s, "length", sec.length)) return false;
     if (!positive(run, s, "width at the top", m.dimensionProfile[2 * s - 1].width)) return false;
     if (!positive(run, s, "width at the bottom", m.dimensionProfile[2 * s].width)) return false;
     const auto& e = sec.elastic;
