@@ -233,26 +233,28 @@ TEST(OlderFormatRuns, UserCurvesTakenByDepth) {
 
 // Rock strengths in psi and clay strengths in psf over a free strength list:
 // a point inside the rock, on the line between its neighbours, changes
-// nothing, and the answer is that of the current format's two layers.
+// nothing (taken in pairs with the layers, the rock's bottom point would be
+// the clay's and lose its psi), and the answer is that of the current
+// format's two layers.
 TEST(OlderFormatRuns, RockStrengthsConvertedByDepth) {
     const std::string current =
         MakeDeck(testing::ElasticPipe("60.0") +
-                     "SOIL LAYERS\n2\n1 0.0 20.0\n50.0 500.0 0.01\n50.0 800.0 0.01\n9 20.0 60.0\n60.0 1000.0\n60.0 "
-                     "1400.0\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\n0\n",
-                 {}, "Clay over vuggy limestone");
+                     "SOIL LAYERS\n2\n9 0.0 30.0\n60.0 100.0\n60.0 200.0\n1 30.0 60.0\n50.0 800.0 0.01\n50.0 "
+                     "1200.0 0.01\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\n0\n",
+                 {}, "Vuggy limestone over clay");
     OlderDeck four = OldestDeck();
     four.untagged = false;
-    four.title = "Clay over vuggy limestone\n";
+    four.title = "Vuggy limestone over clay\n";
     four.counts = "2 4 4 0 0\n";
-    four.layers = "1 0.0 20.0 0 0\n9 20.0 60.0 0 0\n";
-    four.weights = "0 50\n20 50\n20 60\n60 60\n";
-    four.strengths = "0 500 0 0.01 0\n20 800 0 0.01 0\n20 1000 0 0 0\n60 1400 0 0 0\n";
+    four.layers = "9 0.0 30.0 0 0\n1 30.0 60.0 0 0\n";
+    four.weights = "0 60\n30 60\n30 50\n60 50\n";
+    four.strengths = "0 100 0 0 0\n30 200 0 0 0\n30 800 0 0.01 0\n60 1200 0 0.01 0\n";
     four.distributed = "0 1 0\n";
     four.loads = "1\n1 20000.0 0.0 0.0\n";
     four.output = "5 1 0\n";
     OlderDeck five = four;
     five.counts = "2 4 5 0 0\n";
-    five.strengths = "0 500 0 0.01 0\n20 800 0 0.01 0\n20 1000 0 0 0\n40 1200 0 0 0\n60 1400 0 0 0\n";
+    five.strengths = "0 100 0 0 0\n15 150 0 0 0\n30 200 0 0 0\n30 800 0 0.01 0\n60 1200 0 0.01 0\n";
     const RunOutput a = answered(current), b = answered(four.text()), c = answered(five.text());
     sameSummaries(b.plot, c.plot);
     EXPECT_EQ(loadCaseRecords(a.plot), loadCaseRecords(b.plot));
