@@ -281,5 +281,13 @@ TEST(OlderFormatRuns, EmbedmentStudyIsNotRun) {
     EXPECT_EQ(Lines(out.plot)[0].substr(0, 20), "    1    1    1    0");
 }
 
+// The title is the input's own text, whatever words it holds; the judge of
+// whole runs reads the report without it (a finding of the fuzzer).
+TEST(OlderFormatRuns, TitleHoldingTheReportsWords) {
+    OlderDeck d = EarlierDeck();
+    d.title = "NaN pile, Output Summary for Load Case No. 1:\n";
+    answered(d.text());
+}
+
 }  // namespace
 }  // namespace drovi
