@@ -1,6 +1,9 @@
-// Speed of one load case and of a whole run.
+// Speed of one load case and of whole runs.
 //   cmake --build build --target drovi_bench && build/bench/drovi_bench
+// A whole run should cost little more than its load-case iteration: compare
+// BM_WholeRun/pipe_400 with BM_LoadCaseFromDeck/pipe_400.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +12,9 @@
 
 #include "base/environment.h"
 #include "engine/run_driver.h"
+#include "input/readers.h"
 #include "model/run.h"
+#include "model/unit_conversion.h"
 #include "model/unit_labels.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"
@@ -18,6 +23,14 @@
 namespace {
 
 using namespace drovi;
+namespace fs = std::filesystem;
+
+// The decks of the whole-run benchmarks.
+const char* const kDecks[] = {
+    DROVI_BENCH_DIR "/pipe_in_soft_clay_400.inp",         // 1 m pipe, soft clay, one load case
+    DROVI_EXAMPLES_DIR "/elastic_pile_in_soft_clay.inp",  // bundled example, five load cases
+};
+const char* const kDeckNames[] = {"pipe_400", "example_5_cases"};
 
 // A 60 ft elastic pipe pile in soft clay under 20 kips of shear.
 struct PileInSoftClay {
@@ -71,13 +84,41 @@ void BM_LoadCaseSoftClay(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCaseSoftClay)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// NAMES.DAT to status line on the bundled example (five load cases).
+// The first load case of a deck alone: the deck read by the reader of the
+// current format and prepared as a run prepares it, its outputs discarded.
+void BM_LoadCaseFromDeck(benchmark::State& state) {
+    const FixedEnvironment env("/tmp", LocalTime{});
+    Run run(env);
+    run.report.open("/dev/null");
+    run.plot.open("/dev/null");
+    run.log.open("/dev/null");
+    if (run.input.load(kDecks[state.range(0)]) != InputFile::LoadResult::Ok) return state.SkipWithError("no deck");
+    ReadInput(run);
+    auto& m = *run.model;
+    run.labels = MakeUnitLabels(static_cast<int>(m.options.unitSystem));
+    run.unitsSI = m.options.unitSystem == UnitSystem::SI;
+    if (m.options.unitSystem == UnitSystem::USCS)
+        ConvertUscsUnits(m);
+    else
+        ConvertSiUnits(m, false);
+    DiscretizePile(m, run.nodes);
+    for (int s = 1; s <= m.sectionCount; ++s) Analyze_Pile_Section(run, s);
+    if (run.failed()) return state.SkipWithError("the deck failed");
+    for (auto _ : state) {
+        RunLoadCase(run, 1);
+        if (run.failed()) state.SkipWithError("the load case failed");
+        benchmark::DoNotOptimize(run.nodes.y[1]);
+    }
+    state.counters["iterations"] = run.loadCase.iteration;
+    state.SetLabel(kDeckNames[state.range(0)]);
+}
+BENCHMARK(BM_LoadCaseFromDeck)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// NAMES.DAT to status line: report, plot file and run-message file written.
 void BM_WholeRun(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "drovi-bench";
+    const fs::path dir = fs::temp_directory_path() / ("drovi-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    fs::copy_file(fs::path(DROVI_EXAMPLES_DIR) / "elastic_pile_in_soft_clay.inp", dir / "pile.inp",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(kDecks[state.range(0)], dir / "pile.inp", fs::copy_options::overwrite_existing);
     std::ofstream(dir / "NAMES.DAT") << "pile.inp\npile.out\npile.plt\npile.msg\nbench\nbench\n";
     const FixedEnvironment env(dir.string(), LocalTime{});
     for (auto _ : state) {
@@ -85,9 +126,10 @@ void BM_WholeRun(benchmark::State& state) {
         if (status > 0) state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(status);
     }
+    state.SetLabel(kDeckNames[state.range(0)]);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
