@@ -6,25 +6,27 @@
 //   TableIndexError instead of touching memory, and the run driver ends the
 //   run with its internal-error message. A library never aborts its caller.
 // - Entries never written read as zero: 0, false, the first enumerator, an
-//   empty string, a record whose fields are zero and whose tables are empty.
-// - A run touches only the entries it uses. The storage lies inside the table
-//   but is neither cleared nor written when the table is made; entry i comes
-//   into being (as zero) when an entry at or above i is first reached through
-//   a non-const reference, so the entries in being are always 1..extent().
-//   A const look-up above extent() reads a shared zero and creates nothing.
+//   empty string, a record whose fields are zero (or their initializers)
+//   and whose tables are empty.
+// - A run touches the memory of a large table only as far as it uses it. A
+//   table of more than kEagerTableBytes is made without clearing or writing
+//   its storage; its entry i comes into being (as zero) when an entry at or
+//   above i is first reached through a non-const reference, so its entries
+//   in being are 1..extent(). A const look-up above extent() reads a shared
+//   zero and creates nothing. A smaller table is cleared when it is made, as
+//   cheaply as it is read: all its N entries are in being.
 // - References to entries stay valid while the table lives: nothing moves.
 // - Iteration visits the entries in being, 1..extent(): every entry that may
 //   be non-zero. Those above it read as zero and are not visited.
-// - fill(v) gives every entry the value v; fill with zero only clears the
-//   entries in being. clear() makes every entry read as zero again.
-// - Copies copy the entries in being.
-// Records of up to kZeroedRecordBytes come into being zero-filled. Larger
-// records hold tables of their own and come into being by their default
-// constructor, so that their tables stay untouched: every field of such a
-// record needs an initializer, as every record of the model has.
+// - fill(v) gives every entry the value v; clear() makes every entry read as
+//   zero again. Copies copy the entries in being.
+// A record of more than kZeroedRecordBytes (one that holds large tables)
+// comes into being by its default constructor, which leaves its large
+// tables untouched: every field of such a record needs an initializer, as
+// every record of the model has. Smaller entries come into being zero-filled.
 #pragma once
 
-#include <cmath>
+#include <array>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -38,6 +40,7 @@ struct TableIndexError : std::logic_error {
 
 [[noreturn]] void TableIndexFault(int index, int capacity);
 
+inline constexpr std::size_t kEagerTableBytes = 8192;
 inline constexpr std::size_t kZeroedRecordBytes = 4096;
 
 namespace table_detail {
@@ -66,20 +69,89 @@ const T& zero() {
     }
 }
 
-template <typename T>
-bool isZero(const T& value) {
-    if constexpr (std::is_floating_point_v<T>)
-        return value == T{} && !std::signbit(value);
-    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
-        return value == T{};
-    else
-        return false;
-}
+// Storage of a small table: cleared when made, every entry in being.
+template <typename T, int N>
+struct EagerStorage {
+    std::array<T, N> entries{};
+
+    int extent() const { return N; }
+    T* data() { return entries.data(); }
+    const T* data() const { return entries.data(); }
+    T& at(int i) {
+        if (i < 1 || i > N) TableIndexFault(i, N);
+        return entries[static_cast<std::size_t>(i - 1)];
+    }
+    const T& at(int i) const {
+        if (i < 1 || i > N) TableIndexFault(i, N);
+        return entries[static_cast<std::size_t>(i - 1)];
+    }
+    void fill(const T& value) { entries.fill(value); }
+    void clear() { entries.fill(T{}); }
+};
+
+// Storage of a large table: entries come into being when first reached.
+template <typename T, int N>
+class LazyStorage {
+public:
+    LazyStorage() noexcept {}
+    LazyStorage(const LazyStorage& other) { copyFrom(other); }
+    LazyStorage& operator=(const LazyStorage& other) {
+        if (this != &other) {
+            clear();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    ~LazyStorage() requires std::is_trivially_destructible_v<T>
+    = default;
+    ~LazyStorage() requires(!std::is_trivially_destructible_v<T>) { clear(); }
+
+    int extent() const { return extent_; }
+    T* data() { return std::launder(reinterpret_cast<T*>(bytes_)); }
+    const T* data() const { return std::launder(reinterpret_cast<const T*>(bytes_)); }
+    T& at(int i) {
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(extent_)) [[unlikely]]
+            return reach(i);
+        return data()[i - 1];
+    }
+    const T& at(int i) const {
+        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(extent_)) [[unlikely]] {
+            if (i < 1 || i > N) TableIndexFault(i, N);
+            return zero<T>();
+        }
+        return data()[i - 1];
+    }
+    void fill(const T& value) {
+        reach(N);
+        for (int i = 0; i < N; ++i) data()[i] = value;
+    }
+    void clear() {
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            for (int i = 0; i < extent_; ++i) data()[i].~T();
+        extent_ = 0;
+    }
+
+private:
+    // Brings entries extent_ + 1 .. i into being; out of line, so that the
+    // look-up stays one comparison.
+    [[gnu::noinline]] T& reach(int i) {
+        if (i < 1 || i > N) TableIndexFault(i, N);
+        for (; extent_ < i; ++extent_) makeZero<T>(bytes_ + sizeof(T) * static_cast<std::size_t>(extent_));
+        return data()[i - 1];
+    }
+    void copyFrom(const LazyStorage& other) {
+        for (; extent_ < other.extent_; ++extent_)
+            ::new (bytes_ + sizeof(T) * static_cast<std::size_t>(extent_)) T(other.data()[extent_]);
+    }
+
+    int extent_ = 0;
+    alignas(T) unsigned char bytes_[sizeof(T) * N];
+};
 
 }  // namespace table_detail
 
 // Gives a record its initial state again (fields zero or their initializers,
-// tables empty) in place, without touching its tables' storage.
+// tables empty) in place, without touching its large tables' storage.
 template <typename T>
 void ResetRecord(T& record) {
     record.~T();
@@ -92,72 +164,24 @@ class Table {
 
 public:
     static constexpr int capacity = N;
+    // Made without clearing its storage; see above.
+    static constexpr bool lazy = sizeof(T) * N > kEagerTableBytes;
 
-    Table() noexcept {}
-    Table(const Table& other) { copyFrom(other); }
-    Table& operator=(const Table& other) {
-        if (this != &other) {
-            clear();
-            copyFrom(other);
-        }
-        return *this;
-    }
-    ~Table() requires std::is_trivially_destructible_v<T>
-    = default;
-    ~Table() requires(!std::is_trivially_destructible_v<T>) { clear(); }
+    T& operator[](int i) { return store_.at(i); }
+    const T& operator[](int i) const { return store_.at(i); }
 
-    T& operator[](int i) {
-        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(extent_)) [[unlikely]]
-            return reach(i);
-        return data()[i - 1];
-    }
-    const T& operator[](int i) const {
-        if (static_cast<unsigned>(i - 1) >= static_cast<unsigned>(extent_)) [[unlikely]] {
-            if (i < 1 || i > N) TableIndexFault(i, N);
-            return table_detail::zero<T>();
-        }
-        return data()[i - 1];
-    }
-
-    void fill(const T& value) {
-        if (table_detail::isZero(value)) {
-            for (T& entry : *this) entry = value;
-            return;
-        }
-        reach(N);
-        for (T& entry : *this) entry = value;
-    }
-    void clear() {
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            for (T& entry : *this) entry.~T();
-        extent_ = 0;
-    }
+    void fill(const T& value) { store_.fill(value); }
+    void clear() { store_.clear(); }
     // Entries 1..extent() are in being.
-    int extent() const { return extent_; }
+    int extent() const { return store_.extent(); }
 
-    T* begin() { return data(); }
-    T* end() { return data() + extent_; }
-    const T* begin() const { return data(); }
-    const T* end() const { return data() + extent_; }
+    T* begin() { return store_.data(); }
+    T* end() { return store_.data() + store_.extent(); }
+    const T* begin() const { return store_.data(); }
+    const T* end() const { return store_.data() + store_.extent(); }
 
 private:
-    T* data() { return std::launder(reinterpret_cast<T*>(storage_)); }
-    const T* data() const { return std::launder(reinterpret_cast<const T*>(storage_)); }
-
-    // Brings entries extent_ + 1 .. i into being.
-    T& reach(int i) {
-        if (i < 1 || i > N) TableIndexFault(i, N);
-        for (; extent_ < i; ++extent_)
-            table_detail::makeZero<T>(storage_ + sizeof(T) * static_cast<std::size_t>(extent_));
-        return data()[i - 1];
-    }
-    void copyFrom(const Table& other) {
-        for (; extent_ < other.extent_; ++extent_)
-            ::new (storage_ + sizeof(T) * static_cast<std::size_t>(extent_)) T(other.data()[extent_]);
-    }
-
-    int extent_ = 0;
-    alignas(T) unsigned char storage_[sizeof(T) * N];
+    std::conditional_t<lazy, table_detail::LazyStorage<T, N>, table_detail::EagerStorage<T, N>> store_;
 };
 
 }  // namespace drovi

@@ -3,7 +3,7 @@
 // the solver and the reports share.
 #pragma once
 
-#include <cmath>
+#include <array>
 
 #include "model/analysis_model.h"
 
@@ -14,50 +14,23 @@ inline constexpr int kMaxNodes = kMaxIncrements + 1;
 
 // Values per node k, for k = -2 .. kMaxNodes + 4: the solver also uses the
 // imaginary nodes -1 and 0 above the head and N + 1, N + 2 below the tip.
-// Like a Table, it reads as zero where it was never written and touches
-// memory only up to the highest node reached through a non-const reference
-// (nodes -2 .. extent are in being).
 class NodeArray {
 public:
     static constexpr int kFirst = -2;
     static constexpr int kLast = kMaxNodes + 4;
 
-    NodeArray() noexcept {}
-    NodeArray(const NodeArray& other) { *this = other; }
-    NodeArray& operator=(const NodeArray& other) {
-        count_ = other.count_;
-        for (int i = 0; i < count_; ++i) v_[i] = other.v_[i];
-        return *this;
-    }
-
     double& operator[](int k) {
-        if (static_cast<unsigned>(k - kFirst) >= static_cast<unsigned>(count_)) [[unlikely]]
-            return reach(k);
-        return v_[k - kFirst];
+        if (k < kFirst || k > kLast) TableIndexFault(k, kLast);
+        return v_[static_cast<std::size_t>(k - kFirst)];
     }
     double operator[](int k) const {
-        if (static_cast<unsigned>(k - kFirst) >= static_cast<unsigned>(count_)) [[unlikely]] {
-            if (k < kFirst || k > kLast) TableIndexFault(k, kLast);
-            return 0.0;
-        }
-        return v_[k - kFirst];
+        if (k < kFirst || k > kLast) TableIndexFault(k, kLast);
+        return v_[static_cast<std::size_t>(k - kFirst)];
     }
-    // Every node takes the value; zero only clears the nodes in being.
-    void fill(double value) {
-        if (value != 0.0 || std::signbit(value)) reach(kLast);
-        for (int i = 0; i < count_; ++i) v_[i] = value;
-    }
+    void fill(double value) { v_.fill(value); }
 
 private:
-    double& reach(int k) {
-        if (k < kFirst || k > kLast) TableIndexFault(k, kLast);
-        for (; count_ <= k - kFirst; ++count_) v_[count_] = 0.0;
-        return v_[k - kFirst];
-    }
-
-    static constexpr int kSize = kLast - kFirst + 1;
-    int count_ = 0;  // nodes kFirst .. kFirst + count_ - 1 are in being
-    double v_[kSize];
+    std::array<double, kLast - kFirst + 1> v_{};
 };
 
 // First and last node of every soil layer; 0 when the layer holds none. The
