@@ -95,11 +95,15 @@ std::string RealCell(double x, int W) {
     if (std::isnan(x)) return std::string(kNotANumber);
     x = cellValue(x);
     const Notation n = notationOf(x, W);
-    return " " + (n.scientific ? edit::ES(x, W - 1, n.decimals) : edit::F(x, W - 1, n.decimals));
+    std::string cell(1, ' ');
+    cell += n.scientific ? edit::ES(x, W - 1, n.decimals) : edit::F(x, W - 1, n.decimals);
+    return cell;
 }
 
 void WriteRealCell(OutputChannel& report, double x, int W) {
     if (W < 2 || W >= kCellRoom) return report.write(RealCell(x, W));
+    // Formed in the channel's own buffer where it can.
+    if (char* at = report.reserve(kCellRoom)) return report.commit(putRealCell(at, x, W));
     char cell[kCellRoom];
     report.write(std::string_view(cell, putRealCell(cell, x, W)));
 }

@@ -5,20 +5,35 @@ namespace drovi {
 bool OutputChannel::open(const std::string& path) {
     close();
     file_ = std::fopen(path.c_str(), "wb");
+    if (file_ && !buffer_) buffer_.reset(new char[kBufferSize]);
     return file_ != nullptr;
 }
 
 void OutputChannel::close() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    drain();
+    std::fclose(file_);
     file_ = nullptr;
 }
 
-void OutputChannel::write(std::string_view text) {
-    if (std::FILE* f = target(); f && !text.empty()) std::fwrite(text.data(), 1, text.size(), f);
+void OutputChannel::flush() {
+    drain();
+    if (std::FILE* f = target()) std::fflush(f);
 }
 
-void OutputChannel::endLine() {
-    if (std::FILE* f = target()) std::fputc('\n', f);
+void OutputChannel::drain() {
+    if (file_ && used_ > 0) std::fwrite(buffer_.get(), 1, used_, file_);
+    used_ = 0;
+}
+
+void OutputChannel::writeThrough(std::string_view text) {
+    drain();
+    if (file_ && text.size() <= kBufferSize) {
+        text.copy(buffer_.get(), text.size());
+        used_ = text.size();
+    } else if (std::FILE* f = target(); f && !text.empty()) {
+        std::fwrite(text.data(), 1, text.size(), f);
+    }
 }
 
 }  // namespace drovi

@@ -115,21 +115,31 @@ void BM_LoadCaseFromDeck(benchmark::State& state) {
 BENCHMARK(BM_LoadCaseFromDeck)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // NAMES.DAT to status line: report, plot file and run-message file written.
+// Argument 1 picks the deck; argument 2 = 1 removes the outputs between
+// runs (untimed), as when every run of a study has a folder of its own:
+// truncating the previous run's files costs the file system more than
+// creating new ones.
 void BM_WholeRun(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("drovi-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::copy_file(kDecks[state.range(0)], dir / "pile.inp", fs::copy_options::overwrite_existing);
     std::ofstream(dir / "NAMES.DAT") << "pile.inp\npile.out\npile.plt\npile.msg\nbench\nbench\n";
     const FixedEnvironment env(dir.string(), LocalTime{});
+    const bool fresh = state.range(1) != 0;
     for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            for (const char* name : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir / name);
+            state.ResumeTiming();
+        }
         const int status = RunAnalysis(env);
         if (status > 0) state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(status);
     }
-    state.SetLabel(kDeckNames[state.range(0)]);
+    state.SetLabel(std::string(kDeckNames[state.range(0)]) + (fresh ? ", new files" : ", files rewritten"));
     fs::remove_all(dir);
 }
-BENCHMARK(BM_WholeRun)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeRun)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
