@@ -5,7 +5,11 @@ namespace drovi {
 bool OutputChannel::open(const std::string& path) {
     close();
     file_ = std::fopen(path.c_str(), "wb");
-    if (file_ && !buffer_) buffer_.reset(new char[kBufferSize]);
+    if (!file_) return false;
+    // The channel gathers whole pieces itself: the stream need not copy them
+    // again, and each piece goes to the file in one write.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (!buffer_) buffer_.reset(new char[kBufferSize]);
     return file_ != nullptr;
 }
 

@@ -65,7 +65,7 @@ private:
     // What is written to a file is gathered here and handed over in large
     // pieces; the buffer is made when the file is opened, before any
     // iteration.
-    static constexpr std::size_t kBufferSize = 32768;
+    static constexpr std::size_t kBufferSize = 65536;
 
     void writeThrough(std::string_view text);
     void drain();

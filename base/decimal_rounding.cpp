@@ -4,9 +4,27 @@
 #include <cmath>
 
 namespace drovi::edit {
-
 #if defined(__SIZEOF_INT128__)
 
+namespace {
+
+// |x| = m 2^e with m an integer below 2^53.
+struct Binary {
+    std::uint64_t m = 0;
+    int e = 0;
+};
+
+Binary split(double x) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0) return {fraction, -1074};  // subnormal
+    return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
+}  // namespace
+
+// The integer route: exact wherever its operands fit 128 bits.
 namespace {
 
 using u128 = unsigned __int128;
@@ -41,20 +59,6 @@ int bitLength(u128 v) {
     const auto high = static_cast<std::uint64_t>(v >> 64);
     if (high != 0) return 128 - std::countl_zero(high);
     return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
-}
-
-// |x| = m 2^e with m an integer below 2^53.
-struct Binary {
-    std::uint64_t m = 0;
-    int e = 0;
-};
-
-Binary split(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const auto fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    if (biased == 0) return {fraction, -1074};  // subnormal
-    return {fraction | (std::uint64_t{1} << 52), biased - 1075};
 }
 
 // n / 2^s rounded to nearest, ties to even (1 <= s).
@@ -119,72 +123,25 @@ bool scaledRounded(const Binary& b, int k, u128& out) {
 
 }  // namespace
 
-bool RoundToDecimals(double x, int d, std::uint64_t& q) {
-    if (d < 0 || d > 19 || !std::isfinite(x)) return false;
-    u128 n = 0;
-    if (!scaledRounded(split(x), d, n) || (n >> 64) != 0) return false;
-    q = static_cast<std::uint64_t>(n);
-    return true;
-}
-
-namespace {
-
-// Powers of ten near the doubles the fast route serves, as doubles raised
-// by a margin beyond their rounding: |x| at or above one is certainly at or
-// above the power itself, so the guess of the decimal exponent they give is
-// never too high.
-constexpr int kGuessLow = -45;
-constexpr int kGuessHigh = 60;
-constexpr double kGuessMargin = 1.0 + 1e-14;
-
-struct DoublePowers {
-    double value[kGuessHigh - kGuessLow + 1];
-};
-
-constexpr DoublePowers makeDoublePowers() {
-    DoublePowers t{};
-    double p = 1.0;
-    for (int k = 0; k <= kGuessHigh; ++k, p *= 10.0) t.value[k - kGuessLow] = p * kGuessMargin;
-    p = 10.0;
-    for (int k = -1; k >= kGuessLow; --k, p *= 10.0) t.value[k - kGuessLow] = kGuessMargin / p;
-    return t;
-}
-
-constexpr DoublePowers kDoublePowers = makeDoublePowers();
-
-}  // namespace
-
-bool RoundToSignificant(double x, int sig, std::uint64_t& D, int& E) {
-    if (sig < 1 || sig > 17 || !std::isfinite(x) || x == 0.0) return false;
-    const Binary b = split(x);
-    // floor(log10 |x|) is e10 or e10 + 1 for e10 = floor(floor(log2 |x|) log10 2);
-    // the powers of ten as doubles tell which, nearly always.
-    const int log2x = b.e + 63 - std::countl_zero(b.m);
-    int e10 = (log2x * 78913) >> 18;
-    if (e10 + 1 >= kGuessLow && e10 + 1 <= kGuessHigh && std::fabs(x) >= kDoublePowers.value[e10 + 1 - kGuessLow])
-        ++e10;
-    const u128 lowest = kPowers.value[sig - 1];
-    const u128 limit = kPowers.value[sig];
-    for (int attempt = 0; attempt < 2; ++attempt, ++e10) {
-        u128 n = 0;
-        if (!scaledRounded(b, sig - 1 - e10, n)) return false;
-        if (n > limit) continue;  // the first digit is one place higher
-        if (n < lowest) return false;
-        // n == limit: the rounding carried into a new digit (9.99 to 10.0),
-        // or the first digit is one place higher and rounds to 1.00: the
-        // same field either way.
-        D = static_cast<std::uint64_t>(n == limit ? lowest : n);
-        E = n == limit ? e10 + 1 : e10;
-        return true;
-    }
-    return false;
-}
-
-#else
-
-bool RoundToDecimals(double, int, std::uint64_t&) { return false; }
-bool RoundToSignificant(double, int, std::uint64_t&, int&) { return false; }
-
 #endif
+
+bool ScaledExactly(double x, int k, std::uint64_t& out, bool& tooLarge) {
+    tooLarge = false;
+#if defined(__SIZEOF_INT128__)
+    u128 n = 0;
+    if (!scaledRounded(split(x), k, n)) return false;
+    if ((n >> 64) != 0) {
+        tooLarge = true;
+        return false;
+    }
+    out = static_cast<std::uint64_t>(n);
+    return true;
+#else
+    (void)x;
+    (void)k;
+    (void)out;
+    return false;
+#endif
+}
 
 }  // namespace drovi::edit

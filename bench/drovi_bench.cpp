@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,32 +86,42 @@ void BM_LoadCaseSoftClay(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCaseSoftClay)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// The first load case of a deck alone: the deck read by the reader of the
-// current format and prepared as a run prepares it, its outputs discarded.
-void BM_LoadCaseFromDeck(benchmark::State& state) {
-    const FixedEnvironment env("/tmp", LocalTime{});
-    Run run(env);
-    run.report.open("/dev/null");
-    run.plot.open("/dev/null");
-    run.log.open("/dev/null");
-    if (run.input.load(kDecks[state.range(0)]) != InputFile::LoadResult::Ok) return state.SkipWithError("no deck");
-    ReadInput(run);
-    auto& m = *run.model;
-    run.labels = MakeUnitLabels(static_cast<int>(m.options.unitSystem));
-    run.unitsSI = m.options.unitSystem == UnitSystem::SI;
-    if (m.options.unitSystem == UnitSystem::USCS)
-        ConvertUscsUnits(m);
-    else
-        ConvertSiUnits(m, false);
-    DiscretizePile(m, run.nodes);
-    for (int s = 1; s <= m.sectionCount; ++s) Analyze_Pile_Section(run, s);
-    if (run.failed()) return state.SkipWithError("the deck failed");
-    for (auto _ : state) {
-        RunLoadCase(run, 1);
-        if (run.failed()) state.SkipWithError("the load case failed");
-        benchmark::DoNotOptimize(run.nodes.y[1]);
+// A deck read by the reader of the current format and prepared as a run
+// prepares it, up to its first load case; its outputs are discarded.
+struct PreparedDeck {
+    FixedEnvironment env{"/tmp", LocalTime{}};
+    Run run{env};
+    bool ok = false;
+
+    explicit PreparedDeck(const char* deck) {
+        run.report.open("/dev/null");
+        run.plot.open("/dev/null");
+        run.log.open("/dev/null");
+        if (run.input.load(deck) != InputFile::LoadResult::Ok) return;
+        ReadInput(run);
+        auto& m = *run.model;
+        run.labels = MakeUnitLabels(static_cast<int>(m.options.unitSystem));
+        run.unitsSI = m.options.unitSystem == UnitSystem::SI;
+        if (m.options.unitSystem == UnitSystem::USCS)
+            ConvertUscsUnits(m);
+        else
+            ConvertSiUnits(m, false);
+        DiscretizePile(m, run.nodes);
+        for (int s = 1; s <= m.sectionCount; ++s) Analyze_Pile_Section(run, s);
+        ok = !run.failed();
     }
-    state.counters["iterations"] = run.loadCase.iteration;
+};
+
+// The first load case of a deck alone.
+void BM_LoadCaseFromDeck(benchmark::State& state) {
+    PreparedDeck deck(kDecks[state.range(0)]);
+    if (!deck.ok) return state.SkipWithError("the deck failed");
+    for (auto _ : state) {
+        RunLoadCase(deck.run, 1);
+        if (deck.run.failed()) state.SkipWithError("the load case failed");
+        benchmark::DoNotOptimize(deck.run.nodes.y[1]);
+    }
+    state.counters["iterations"] = deck.run.loadCase.iteration;
     state.SetLabel(kDeckNames[state.range(0)]);
 }
 BENCHMARK(BM_LoadCaseFromDeck)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -140,6 +152,50 @@ void BM_WholeRun(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_WholeRun)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The cost of a whole run over that of its load case, the two timed in
+// turn so that a shared machine's drift falls on both alike: counters
+// "cpu_ratio" (this thread's processor time, the kernel's work for the files
+// included) and "wall_ratio". Outputs are written to new files.
+void BM_WholeRunOverLoadCase(benchmark::State& state) {
+    const char* deckPath = kDecks[state.range(0)];
+    PreparedDeck deck(deckPath);
+    if (!deck.ok) return state.SkipWithError("the deck failed");
+    const fs::path dir = fs::temp_directory_path() / ("drovi-ratio-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(deckPath, dir / "pile.inp", fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "NAMES.DAT") << "pile.inp\npile.out\npile.plt\npile.msg\nbench\nbench\n";
+    const FixedEnvironment env(dir.string(), LocalTime{});
+    double wholeCpu = 0.0, wholeWall = 0.0, caseCpu = 0.0, caseWall = 0.0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        for (const char* name : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir / name);
+        double c0 = threadSeconds();
+        auto w0 = Clock::now();
+        const int status = RunAnalysis(env);
+        wholeCpu += threadSeconds() - c0;
+        wholeWall += std::chrono::duration<double>(Clock::now() - w0).count();
+        if (status > 0) state.SkipWithError("the run failed");
+        c0 = threadSeconds();
+        w0 = Clock::now();
+        RunLoadCase(deck.run, 1);
+        caseCpu += threadSeconds() - c0;
+        caseWall += std::chrono::duration<double>(Clock::now() - w0).count();
+    }
+    state.counters["cpu_ratio"] = wholeCpu / caseCpu;
+    state.counters["wall_ratio"] = wholeWall / caseWall;
+    state.counters["whole_cpu_us"] = 1e6 * wholeCpu / static_cast<double>(state.iterations());
+    state.counters["case_cpu_us"] = 1e6 * caseCpu / static_cast<double>(state.iterations());
+    state.SetLabel(kDeckNames[state.range(0)]);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_WholeRunOverLoadCase)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
