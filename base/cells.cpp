@@ -37,15 +37,13 @@ Thresholds thresholdsOf(int W) {
 
 // Formed once for the widths the reports use.
 constexpr int kCommonWidths = 41;
-const Thresholds& thresholdsFor(int W, Thresholds& scratch) {
+const Thresholds* commonThresholds() {
     static const auto kTable = [] {
         std::array<Thresholds, kCommonWidths> t{};
         for (int w = 0; w < kCommonWidths; ++w) t[static_cast<std::size_t>(w)] = thresholdsOf(w);
         return t;
     }();
-    if (W >= 0 && W < kCommonWidths) return kTable[static_cast<std::size_t>(W)];
-    scratch = thresholdsOf(W);
-    return scratch;
+    return kTable.data();
 }
 
 constexpr std::string_view kNotANumber = "  Not-a-Number";
@@ -61,11 +59,10 @@ struct Notation {
 };
 
 Notation notationOf(double x, int W) {
-    Thresholds scratch;
-    const Thresholds& t = thresholdsFor(W, scratch);
     const double ax = std::fabs(x);
     const int d8 = W > 8 ? W - 8 : 0;
     if (x == 0.0 || ax < kTinyFixed) return {false, d8};
+    const Thresholds t = W >= 0 && W < kCommonWidths ? commonThresholds()[W] : thresholdsOf(W);
     if (ax > t.t1) return {true, d8};
     if (ax > kLargestPlainFixed) return {false, 0};
     if (ax > t.t2) return {false, W - 7};
