@@ -11,6 +11,7 @@
 
 #include "cli/answer.h"
 #include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/csv_export.h"
 #include "cli/engine_call.h"
 #include "cli/html_page.h"
@@ -187,7 +188,7 @@ int convertPlotFiles(const Options& o, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool /*terminal*/) {
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
     std::string error;
     const auto options = ParseArguments(args, error);
     if (!options) {
@@ -204,11 +205,24 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     if (options->command != Command::Analyse) return convertPlotFiles(*options, out, err);
 
-    if (options->inputs.size() != 1 || !options->lists.empty()) {
-        err << "drovi: only one input file can be analysed at a time\n";
+    const auto inputs = CollectInputs(*options, error);
+    if (!inputs) {
+        err << "drovi: " << error << '\n';
         return kExitUsage;
     }
-    return analyseOne(*options, options->inputs.front(), out, err);
+    if (!inputs->several) return analyseOne(*options, inputs->files.front(), out, err);
+    if (options->force || options->keepNames) {
+        err << "drovi: --force and --keep-names apply to a single input; several inputs run in private folders\n";
+        return kExitUsage;
+    }
+    BatchOptions batch;
+    batch.jobs = options->jobs > 0 ? options->jobs : CoreCount();
+    batch.workDir = options->workDir;
+    batch.user = options->user;
+    batch.company = options->company;
+    batch.html = options->html;
+    batch.progress = terminal;
+    return RunBatch(inputs->files, batch, out, err);
 }
 
 }  // namespace drovi::host
