@@ -9,6 +9,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "base/version.h"
 #include "cli/answer.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
@@ -18,7 +19,6 @@
 #include "cli/plot_file.h"
 #include "cli/run_files.h"
 #include "cli/status.h"
-#include "base/version.h"
 
 namespace drovi::host {
 namespace fs = std::filesystem;

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "base/version.h"
 #include "cli/answer.h"
 #include "cli/chart.h"
 #include "cli/number_format.h"
 #include "cli/units.h"
-#include "base/version.h"
 
 namespace drovi::host {
 namespace {
