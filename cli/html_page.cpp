@@ -41,6 +41,9 @@ footer { margin-top: 30px; font-size: 11px; color: #666; }
   body { margin: 0; }
   h2 { break-after: avoid; }
   figure.chart, table.numbers { break-inside: avoid; }
+  .charts { gap: 6px 12px; }
+  figure.chart { width: 48%; }
+  figure.chart svg.chart { width: 100%; }
   * { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 }
 )";

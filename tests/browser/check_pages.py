@@ -168,6 +168,17 @@ def check_screenshot(png_path):
     return painted / sampled
 
 
+def check_print(chromium, page, pdf, workdir):
+    """The page prints: a PDF of several pages."""
+    browser(chromium, "file://" + page, [f"--print-to-pdf={pdf}", "--no-pdf-header-footer"], workdir)
+    with open(pdf, "rb") as f:
+        data = f.read()
+    pages = len(re.findall(rb"/Type\s*/Page[^s]", data))
+    if not data.startswith(b"%PDF") or pages < 2:
+        raise Failure(f"printing gave {len(data)} bytes and {pages} pages")
+    return f"printed on {pages} pages"
+
+
 def self_check(chromium, workdir):
     """The checks catch a console error and a blank page."""
     noisy = os.path.join(workdir, "noisy.html")
@@ -224,8 +235,11 @@ def main():
                 if console:
                     raise Failure("console messages:\n" + "\n".join(console))
                 painted = check_screenshot(shot)
+                printed = ""
+                if name == args.names[0]:
+                    printed = "; " + check_print(args.chromium, page, os.path.join(out, stem + ".pdf"), workdir)
                 print(f"ok   {name}: {charts} charts, {series} series, {points} points; "
-                      f"{painted:.0%} of the screenshot painted")
+                      f"{painted:.0%} of the screenshot painted{printed}")
             except (Failure, subprocess.TimeoutExpired, OSError, ValueError) as e:
                 failures += 1
                 print(f"FAIL {name}: {e}")
