@@ -215,6 +215,11 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "drovi: --force and --keep-names apply to a single input; several inputs run in private folders\n";
         return kExitUsage;
     }
+    std::error_code ec;
+    if (!options->workDir.empty() && !fs::is_directory(options->workDir, ec)) {
+        err << "drovi: working folder " << options->workDir << " does not exist\n";
+        return kExitUsage;
+    }
     BatchOptions batch;
     batch.jobs = options->jobs > 0 ? options->jobs : CoreCount();
     batch.workDir = options->workDir;

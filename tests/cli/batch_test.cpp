@@ -96,6 +96,7 @@ TEST(Batch, SeveralInputsCallForABatch) {
     EXPECT_FALSE(CollectInputs(o, error));
     EXPECT_NE(error.find("no input files (*.inp)"), std::string::npos);
     EXPECT_EQ(run({"--force", dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
+    EXPECT_EQ(run({"--work-dir", dir.file("nowhere"), dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
 }
 
 }  // namespace
