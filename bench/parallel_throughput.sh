@@ -19,23 +19,25 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for i in $(seq -w 1 "$copies"); do cp "$input" "$work/case$i.inp"; done
 
-rate() {  # jobs -> analyses per second (best of three)
-    local best=0
+# Best of three runs with N jobs: "analyses/s  CPU-ms-per-analysis".
+rate() {
+    local best="0 0"
     for _ in 1 2 3; do
-        local start end
-        start=$(date +%s.%N)
-        "$drovi" -j "$1" "$work" >/dev/null
-        end=$(date +%s.%N)
-        best=$(awk -v n="$copies" -v s="$start" -v e="$end" -v b="$best" \
-            'BEGIN { r = n / (e - s); print (r > b ? r : b) }')
+        local t
+        t=$( { TIMEFORMAT='%R %U %S'; time "$drovi" -j "$1" "$work" >/dev/null; } 2>&1 )
+        best=$(awk -v n="$copies" -v t="$t" -v b="$best" 'BEGIN {
+            split(t, x, " "); split(b, y, " ")
+            r = n / x[1]; cpu = 1000 * (x[2] + x[3]) / n
+            print (r > y[1] ? r " " cpu : b) }')
     done
     echo "$best"
 }
 
 one=$(rate 1)
 all=$(rate "$cores")
-awk -v one="$one" -v all="$all" -v n="$copies" -v c="$cores" 'BEGIN {
-    printf "%d analyses of %s\n", n, "'"$(basename "$input")"'"
-    printf "  -j 1: %8.1f analyses/s\n", one
-    printf "  -j %d: %8.1f analyses/s  (%.2f times -j 1)\n", c, all, all / one
+awk -v one="$one" -v all="$all" -v n="$copies" -v c="$cores" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+    split(one, a, " "); split(all, b, " ")
+    printf "%d analyses of %s (load average %s)\n", n, "'"$(basename "$input")"'", load
+    printf "  -j 1: %8.1f analyses/s, %5.1f ms of CPU each\n", a[1], a[2]
+    printf "  -j %d: %8.1f analyses/s, %5.1f ms of CPU each  (%.2f times -j 1)\n", c, b[1], b[2], b[1] / a[1]
 }'
