@@ -226,14 +226,27 @@ std::string RenderChart(const Chart& chart) {
     svg += "<text class=\"axis-title\" x=\"16\" y=\"" + num(midY) + "\" font-size=\"12\" text-anchor=\"middle\" " +
            "transform=\"rotate(-90 16 " + num(midY) + ")\">" + axisTitle(chart.y, yPower) + "</text></g>";
 
+    // Marks of the same value and label are drawn once; the labels of marks
+    // across the x axis step down so that close ones stay readable.
+    std::vector<const ChartMark*> marks;
     for (const auto& m : chart.marks) {
+        bool repeated = false;
+        for (const auto* seen : marks)
+            repeated =
+                repeated || (seen->horizontal == m.horizontal && seen->value == m.value && seen->label == m.label);
+        if (!repeated) marks.push_back(&m);
+    }
+    int across = 0;
+    for (const auto* mark : marks) {
+        const ChartMark& m = *mark;
         const double p = m.horizontal ? sy(m.value) : sx(m.value);
         svg += "<g class=\"mark\"><line stroke=\"#B00\" stroke-width=\"1.2\" stroke-dasharray=\"5 4\" ";
         svg += m.horizontal ? "x1=\"" + num(left) + "\" y1=\"" + num(p) + "\" x2=\"" + num(right) + "\" y2=\"" + num(p)
                             : "x1=\"" + num(p) + "\" y1=\"" + num(top) + "\" x2=\"" + num(p) + "\" y2=\"" + num(bottom);
         svg += "\"/><text fill=\"#B00\" font-size=\"11\" ";
-        svg += m.horizontal ? "x=\"" + num(left + 4) + "\" y=\"" + num(p - 4) + "\""
-                            : "x=\"" + num(p - 4) + "\" y=\"" + num(top + 14) + "\" text-anchor=\"end\"";
+        svg += m.horizontal
+                   ? "x=\"" + num(left + 4) + "\" y=\"" + num(p - 4) + "\""
+                   : "x=\"" + num(p - 4) + "\" y=\"" + num(top + 14 + 13 * across++) + "\" text-anchor=\"end\"";
         svg += ">" + HtmlEscape(m.label) + "</text></g>";
     }
 

@@ -137,6 +137,8 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
     try {
         const PlotFile plot = ReadPlotFile(plan->names.plot);
         PrintRunAnswer(AnswerOf(plot), out);
+        if (plot.analysisType == 2 && plot.loadCases.empty())
+            out << "\nThe run computed the bending stiffness and capacity of the sections only.\n";
         if (o.html) {
             if (!WriteWholeFile(plan->page, RenderResultsPage(plot, plan->names.plot))) {
                 err << "drovi: cannot write " << plan->page << '\n';

@@ -156,6 +156,8 @@ std::string sectionSection(const PlotFile& plot, const UnitNames& u) {
     std::vector<int> sections;
     for (const auto& c : plot.sectionCurves)
         if (std::find(sections.begin(), sections.end(), c.section) == sections.end()) sections.push_back(c.section);
+    // The section tables hold their thrusts in kips in US customary units.
+    const char* thrustUnit = plot.units == Units::USCS ? "kip" : u.force;
     std::string h = "<section id=\"sections\"><h2>Bending stiffness of the pile sections</h2>";
     for (int s : sections) {
         Chart mc, eim;
@@ -171,7 +173,7 @@ std::string sectionSection(const PlotFile& plot, const UnitNames& u) {
         for (const auto& c : plot.sectionCurves) {
             if (c.section != s) continue;
             const double k = tableScale(plot, c);
-            const std::string name = "Axial thrust " + FormatValue(c.thrust, kDigits) + " " + u.force;
+            const std::string name = "Axial thrust " + FormatValue(c.thrust, kDigits) + " " + thrustUnit;
             ChartSeries m{name, c.curvature, {}}, e{name, {}, {}};
             for (std::size_t i = 0; i < c.moment.size(); ++i) {
                 m.y.push_back(c.moment[i] * k);
