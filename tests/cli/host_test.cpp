@@ -271,10 +271,10 @@ TEST(Examples, RunToTheirNormalEndWithAPage) {
         EXPECT_EQ(r.exit, 0) << name << "\n" << r.out << r.err;
         EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally.")) << name << "\n" << r.out;
         const std::string stem = std::filesystem::path(name).stem().string();
-        EXPECT_TRUE(has(work.read(stem + ".html"), "data-chart=\"deflection\"")) << name;
+        EXPECT_TRUE(has(work.read(stem + ".html"), "data-chart=\"moment-curvature-1\"")) << name;
         ++count;
     }
-    EXPECT_GE(count, 4);
+    EXPECT_GE(count, 12);
 }
 
 }  // namespace
