@@ -178,13 +178,13 @@ TEST(HostRun, RunsTheEngineAndCleansUp) {
 TEST(HostRun, SaysWhenNoReportWasWritten) {
     testing::TempDir work;
     std::filesystem::copy_file(kExample, work.path() / "pile.inp");
-    std::filesystem::create_directory(work.path() / "pile.out");  // cannot be created as a file
+    std::filesystem::create_directory(work.path() / "pile.out");  // not a file the report can be
     const auto r = run({work.file("pile.inp")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_FALSE(has(r.out, "See the report")) << r.out;
     EXPECT_TRUE(has(r.out, "No report was written; the engine's message is above.")) << r.out;
     EXPECT_TRUE(has(r.out, "pile.out  (not written)")) << r.out;
-    EXPECT_TRUE(has(r.err, "cannot be created")) << r.err;
+    EXPECT_TRUE(has(r.err, "Runtime Error No. 18")) << r.err;
 }
 
 // A report left by an earlier run is not this run's.
