@@ -13,6 +13,7 @@
 // asterisks; NaN prints "NaN" and infinities "Infinity"/"Inf" right-justified.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ std::string F(double x, int w, int d);
 std::string E(double x, int w, int d);
 std::string ES(double x, int w, int d);
 std::string A(std::string_view text, int w);
+
+// The numeric fields written into a caller's buffer, for writers that
+// assemble whole records without building strings: each writes exactly w
+// characters at `out` (nothing when w <= 0) and returns how many it wrote.
+std::size_t PutI(char* out, long long value, int w);
+std::size_t PutF(char* out, double x, int w, int d);
+std::size_t PutE(char* out, double x, int w, int d);
+std::size_t PutES(char* out, double x, int w, int d);
 
 // x with d decimals and no padding, for numbers inside message sentences
 // ("0.5000", "-12.25").

@@ -1,8 +1,13 @@
-// Speed of one load case and of a whole run.
+// Speed of one load case and of whole runs.
 //   cmake --build build --target drovi_bench && build/bench/drovi_bench
+// A whole run should cost little more than its load-case iteration: compare
+// BM_WholeRun/pipe_400 with BM_LoadCaseFromDeck/pipe_400.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,7 +15,9 @@
 
 #include "base/environment.h"
 #include "engine/run_driver.h"
+#include "input/readers.h"
 #include "model/run.h"
+#include "model/unit_conversion.h"
 #include "model/unit_labels.h"
 #include "pile/discretization.h"
 #include "pile/load_case.h"
@@ -22,6 +29,14 @@
 namespace {
 
 using namespace drovi;
+namespace fs = std::filesystem;
+
+// The decks of the whole-run benchmarks.
+const char* const kDecks[] = {
+    DROVI_BENCH_DIR "/pipe_in_soft_clay_400.inp",         // 1 m pipe, soft clay, one load case
+    DROVI_EXAMPLES_DIR "/elastic_pile_in_soft_clay.inp",  // bundled example, five load cases
+};
+const char* const kDeckNames[] = {"pipe_400", "example_5_cases"};
 
 // A 60 ft elastic pipe pile in soft clay under 20 kips of shear.
 struct PileInSoftClay {
@@ -142,23 +157,116 @@ void BM_MomentCurvatureDrilledShaft(benchmark::State& state) {
 }
 BENCHMARK(BM_MomentCurvatureDrilledShaft)->Unit(benchmark::kMillisecond);
 
-// NAMES.DAT to status line on the bundled example (five load cases).
+// A deck read by the reader of the current format and prepared as a run
+// prepares it, up to its first load case; its outputs are discarded.
+struct PreparedDeck {
+    FixedEnvironment env{"/tmp", LocalTime{}};
+    Run run{env};
+    bool ok = false;
+
+    explicit PreparedDeck(const char* deck) {
+        run.report.open("/dev/null");
+        run.plot.open("/dev/null");
+        run.log.open("/dev/null");
+        if (run.input.load(deck) != InputFile::LoadResult::Ok) return;
+        ReadInput(run);
+        auto& m = *run.model;
+        run.labels = MakeUnitLabels(static_cast<int>(m.options.unitSystem));
+        run.unitsSI = m.options.unitSystem == UnitSystem::SI;
+        if (m.options.unitSystem == UnitSystem::USCS)
+            ConvertUscsUnits(m);
+        else
+            ConvertSiUnits(m, false);
+        DiscretizePile(m, run.nodes);
+        for (int s = 1; s <= m.sectionCount; ++s) Analyze_Pile_Section(run, s);
+        ok = !run.failed();
+    }
+};
+
+// The first load case of a deck alone.
+void BM_LoadCaseFromDeck(benchmark::State& state) {
+    PreparedDeck deck(kDecks[state.range(0)]);
+    if (!deck.ok) return state.SkipWithError("the deck failed");
+    for (auto _ : state) {
+        RunLoadCase(deck.run, 1);
+        if (deck.run.failed()) state.SkipWithError("the load case failed");
+        benchmark::DoNotOptimize(deck.run.nodes.y[1]);
+    }
+    state.counters["iterations"] = deck.run.loadCase.iteration;
+    state.SetLabel(kDeckNames[state.range(0)]);
+}
+BENCHMARK(BM_LoadCaseFromDeck)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// NAMES.DAT to status line: report, plot file and run-message file written.
+// Argument 1 picks the deck; argument 2 = 1 removes the outputs between
+// runs (untimed), as when every run of a study has a folder of its own:
+// truncating the previous run's files costs the file system more than
+// creating new ones.
 void BM_WholeRun(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "drovi-bench";
+    const fs::path dir = fs::temp_directory_path() / ("drovi-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    fs::copy_file(fs::path(DROVI_EXAMPLES_DIR) / "elastic_pile_in_soft_clay.inp", dir / "pile.inp",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(kDecks[state.range(0)], dir / "pile.inp", fs::copy_options::overwrite_existing);
     std::ofstream(dir / "NAMES.DAT") << "pile.inp\npile.out\npile.plt\npile.msg\nbench\nbench\n";
     const FixedEnvironment env(dir.string(), LocalTime{});
+    const bool fresh = state.range(1) != 0;
     for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            for (const char* name : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir / name);
+            state.ResumeTiming();
+        }
         const int status = RunAnalysis(env);
         if (status > 0) state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(status);
     }
+    state.SetLabel(std::string(kDeckNames[state.range(0)]) + (fresh ? ", new files" : ", files rewritten"));
     fs::remove_all(dir);
 }
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The cost of a whole run over that of its load case, the two timed in
+// turn so that a shared machine's drift falls on both alike: counters
+// "cpu_ratio" (this thread's processor time, the kernel's work for the files
+// included) and "wall_ratio". Outputs are written to new files.
+void BM_WholeRunOverLoadCase(benchmark::State& state) {
+    const char* deckPath = kDecks[state.range(0)];
+    PreparedDeck deck(deckPath);
+    if (!deck.ok) return state.SkipWithError("the deck failed");
+    const fs::path dir = fs::temp_directory_path() / ("drovi-ratio-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(deckPath, dir / "pile.inp", fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "NAMES.DAT") << "pile.inp\npile.out\npile.plt\npile.msg\nbench\nbench\n";
+    const FixedEnvironment env(dir.string(), LocalTime{});
+    double wholeCpu = 0.0, wholeWall = 0.0, caseCpu = 0.0, caseWall = 0.0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        for (const char* name : {"pile.out", "pile.plt", "pile.msg"}) fs::remove(dir / name);
+        double c0 = threadSeconds();
+        auto w0 = Clock::now();
+        const int status = RunAnalysis(env);
+        wholeCpu += threadSeconds() - c0;
+        wholeWall += std::chrono::duration<double>(Clock::now() - w0).count();
+        if (status > 0) state.SkipWithError("the run failed");
+        c0 = threadSeconds();
+        w0 = Clock::now();
+        RunLoadCase(deck.run, 1);
+        caseCpu += threadSeconds() - c0;
+        caseWall += std::chrono::duration<double>(Clock::now() - w0).count();
+    }
+    state.counters["cpu_ratio"] = wholeCpu / caseCpu;
+    state.counters["wall_ratio"] = wholeWall / caseWall;
+    state.counters["whole_cpu_us"] = 1e6 * wholeCpu / static_cast<double>(state.iterations());
+    state.counters["case_cpu_us"] = 1e6 * caseCpu / static_cast<double>(state.iterations());
+    state.SetLabel(kDeckNames[state.range(0)]);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_WholeRunOverLoadCase)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/edit_format.h"
@@ -90,15 +91,55 @@ bool existsAsOtherThanRegularFile(const std::string& path) {
     return !ec && fs::exists(status) && !fs::is_regular_file(status);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
+// What sameFile needs to know of a path, each found once: the four files are
+// compared in six pairs.
+class NamedPath {
+public:
+    explicit NamedPath(std::string path) : path_(std::move(path)) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        exists_ = fs::exists(path_, ec);
+        // Resolving a path through its directories costs a look-up per
+        // directory. The last name of the resolved path is the path's own
+        // last name, unless the path itself is a link: that name tells most
+        // pairs apart without resolving either.
+        const fs::path name = fs::path(path_).lexically_normal().filename();
+        if (!name.empty() && name != "." && name != ".." && !fs::is_symlink(path_, ec)) name_ = name;
+    }
+    const std::string& path() const { return path_; }
+    bool exists() const { return exists_; }
+    // The last name of the resolved path, or empty when unknown without
+    // resolving it.
+    const std::filesystem::path& lastName() const { return name_; }
+    // The path made absolute through the existing part; nullptr when that fails.
+    const std::filesystem::path* canonical() {
+        if (!resolved_) {
+            std::error_code ec;
+            canonical_ = std::filesystem::weakly_canonical(path_, ec);
+            failed_ = static_cast<bool>(ec);
+            resolved_ = true;
+        }
+        return failed_ ? nullptr : &canonical_;
+    }
+
+private:
+    std::string path_;
+    bool exists_ = false;
+    std::filesystem::path name_;
+    bool resolved_ = false;
+    bool failed_ = false;
+    std::filesystem::path canonical_;
+};
+
+bool sameFile(NamedPath& a, NamedPath& b) {
     std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    const auto ca = fs::weakly_canonical(a, ec);
-    if (ec) return a == b;
-    const auto cb = fs::weakly_canonical(b, ec);
-    if (ec) return a == b;
-    return ca == cb;
+    if (a.exists() && b.exists()) return std::filesystem::equivalent(a.path(), b.path(), ec);
+    if (!a.lastName().empty() && !b.lastName().empty() && a.lastName() != b.lastName()) return false;
+    const auto* ca = a.canonical();
+    if (!ca) return a.path() == b.path();
+    const auto* cb = b.canonical();
+    if (!cb) return a.path() == b.path();
+    return *ca == *cb;
 }
 
 // The input is read into memory, then the three output files are
@@ -117,9 +158,11 @@ void openFiles(Run& run) {
         {"plot output", OpenName(run.workingDirectory, run.files.plot)},
         {"run message", OpenName(run.workingDirectory, run.files.runLog)},
     };
+    NamedPath paths[] = {NamedPath(files[0].path), NamedPath(files[1].path), NamedPath(files[2].path),
+                         NamedPath(files[3].path)};
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
-            if (sameFile(files[i].path, files[j].path))
+            if (sameFile(paths[i], paths[j]))
                 return startupError(run, kErrorSameFile,
                                     std::string("The ") + files[j].role + " file and the " + files[i].role +
                                         " file named in NAMES.DAT are the same file: " + files[i].path +

@@ -325,6 +325,9 @@ struct TipShearPoint {
 };
 
 struct AnalysisModel {
+    // Made empty, without clearing the tables' capacity.
+    AnalysisModel() {}
+
     Table<std::string, kTitleLines> title;
     AnalysisOptions options;
 

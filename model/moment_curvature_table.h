@@ -19,6 +19,9 @@ struct MomentCurvaturePoint {
 };
 
 struct MomentCurvatureTable {
+    // Made empty: only the sections and thrusts a run fills are touched.
+    MomentCurvatureTable() {}
+
     struct Thrust {
         int pointCount = 0;
         double momentCapacity = 0.0;

@@ -1,8 +1,10 @@
 #include "pile/load_case.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "base/edit_format.h"
 #include "base/messages.h"
@@ -102,24 +104,47 @@ void thinLayer(Run& run, int j) {
     run.status.set(229);
 }
 
-// Written into a fixed buffer: the iteration allocates nothing, its log
-// lines included (the 12-character numbers fit the strings' own storage).
+// Assembled in a fixed buffer: the iteration allocates nothing, its log
+// lines included.
+class FixedLine {
+public:
+    FixedLine& put(std::string_view text) {
+        at_ += text.copy(at_, std::min<std::size_t>(text.size(), room()));
+        return *this;
+    }
+    FixedLine& integer(int value) {
+        at_ = std::to_chars(at_, at_ + room(), value).ptr;
+        return *this;
+    }
+    FixedLine& sci(double value) {  // ES12.4
+        if (room() >= 12) at_ += edit::PutES(at_, value, 12, 4);
+        return *this;
+    }
+    // Blanks up to column `columns` (as a left-justified field of that width).
+    FixedLine& padTo(int columns) {
+        while (at_ - text_ < columns && room() > 0) *at_++ = ' ';
+        return *this;
+    }
+    std::string_view view() const { return {text_, static_cast<std::size_t>(at_ - text_)}; }
+
+private:
+    std::size_t room() const { return static_cast<std::size_t>(text_ + sizeof text_ - at_); }
+    char text_[160];
+    char* at_ = text_;
+};
+
 void iterationLine(Run& run, int c, int it) {
     const auto& lc = run.loadCase;
-    const std::string y1 = edit::ES(run.nodes.y[1], 12, 4);
-    const std::string dy = edit::ES(lc.dYmax, 12, 4);
-    char line[128];
-    char head[32];
-    char start[64];
     // "Iteration" from column 20, "Y(top)" from column 36.
-    std::snprintf(head, sizeof head, "Analysis Case %d,", c);
-    std::snprintf(start, sizeof start, "%-19sIteration %d,", head, it);
-    std::snprintf(line, sizeof line, "%-35sY(top) = %s, dYmax = %s", start, y1.c_str(), dy.c_str());
-    run.log.line(line);
+    FixedLine line;
+    line.put("Analysis Case ").integer(c).put(",").padTo(19).put("Iteration ").integer(it).put(",").padTo(35);
+    line.put("Y(top) = ").sci(run.nodes.y[1]).put(", dYmax = ").sci(lc.dYmax);
+    run.log.line(line.view());
     if (it > run.model->options.maxIterations - 5) {
-        std::snprintf(head, sizeof head, "Iteration %d,", it);
-        std::snprintf(line, sizeof line, "%-15s Y(top) = %s, dYmax = %s", head, y1.c_str(), dy.c_str());
-        run.report.line(line);
+        FixedLine last;
+        last.put("Iteration ").integer(it).put(",").padTo(15);
+        last.put(" Y(top) = ").sci(run.nodes.y[1]).put(", dYmax = ").sci(lc.dYmax);
+        run.report.line(last.view());
     }
 }
 
@@ -237,9 +262,9 @@ void RunLoadCase(Run& run, int c) {
         if (run.failed()) return;
     }
     if (m.soilMovementCount >= 2) MapSoilMovement(m, nd);
-    char start[80];
-    std::snprintf(start, sizeof start, "Computing lateral response of pile for load number %d", c);
-    run.log.line(start);
+    FixedLine start;
+    start.put("Computing lateral response of pile for load number ").integer(c);
+    run.log.line(start.view());
     nd.y.fill(0.0);
     for (int k = 1; k <= nd.count; ++k) nd.atMomentCapacity[k] = false;
     SetStartingModuliOfVuggyLimestone(run);

@@ -78,8 +78,8 @@ void tableHead(Run& run) {
                 "kN/m    "
               : "   inches    inches     in-lbs      lbs       radians     psi*      lb-in^2    lb/in      lb/inch    "
                 "lb/inch ");
-    std::string rule;
-    for (int i = 0; i < 10; ++i) rule += (i ? " " : "") + std::string(10, '-');
+    std::string rule(10, '-');
+    for (int i = 1; i < 10; ++i) rule.append(1, ' ').append(10, '-');
     r.line(rule);
 }
 

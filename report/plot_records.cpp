@@ -1,6 +1,7 @@
 #include "report/plot_records.h"
 
 #include <string>
+#include <string_view>
 
 #include "base/edit_format.h"
 #include "model/analysis_model.h"
@@ -46,11 +47,18 @@ void WritePlotLine9(PlotWriter& plot, int loadCases, int nodes, int unitSystem) 
     plot.line(r.str());
 }
 
+// One record per node of every load case: assembled in place, without
+// building strings.
 void WritePlotLine10(PlotWriter& plot, int k, double X, double y, double M, double V, double p, double EI) {
-    edit::Record r;
-    for (double v : {X, y, M, V, p, EI}) r.put(edit::ES(v, 15, 7));
-    r.tab(92).put("Line 10(" + edit::I(k, 3) + "): nodal depth, y, M, V, p, EI");
-    plot.line(r.str());
+    static constexpr std::string_view kOpen = " Line 10(";  // from column 91
+    static constexpr std::string_view kClose = "): nodal depth, y, M, V, p, EI";
+    char line[6 * 15 + kOpen.size() + 3 + kClose.size()];
+    char* at = line;
+    for (double v : {X, y, M, V, p, EI}) at += edit::PutES(at, v, 15, 7);
+    at += kOpen.copy(at, kOpen.size());
+    at += edit::PutI(at, k, 3);
+    at += kClose.copy(at, kClose.size());
+    plot.line(std::string_view(line, static_cast<std::size_t>(at - line)));
 }
 
 void WritePlotLine11(PlotWriter& plot, int loadCase, int points) {

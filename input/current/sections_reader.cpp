@@ -1,8 +1,6 @@
 // The SECTIONS section: the pile as a stack of sections from the head down.
 #include <cmath>
-#include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "base/edit_format.h"
@@ -120,8 +118,7 @@ bool SectionReader::read() {
     int type = 0;
     if (!integer(type, "section type")) return false;
     // A section read again starts from nothing.
-    static_assert(std::is_trivially_copyable_v<PileSection>);
-    std::memset(static_cast<void*>(&s_), 0, sizeof s_);
+    ResetRecord(s_);
     s_.coreFilled = type == 3;
     if (type == -3) type = 3;
     if (type < 0 || type > 14)

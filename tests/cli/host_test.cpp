@@ -1,46 +1,98 @@
+// The host with one input: its command line, what it says about a run, and
+// the files it must never destroy.
 #include "cli/host.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
+#include "cli/answer.h"
+#include "cli/arguments.h"
+#include "cli/plot_file.h"
+#include "cli/run_files.h"
+#include "cli/status.h"
 #include "support/temp_dir.h"
 
 namespace drovi::host {
 namespace {
 
-TEST(HostArguments, ParsesOptionsAndInput) {
+const std::string kExample = std::string(DROVI_EXAMPLES_DIR) + "/elastic_pile_in_soft_clay.inp";
+
+struct Outcome {
+    int exit;
+    std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int exit = Main(args, out, err);
+    return {exit, out.str(), err.str()};
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(HostArguments, ParsesOptionsAndInputs) {
     std::string error;
-    auto o = ParseArguments({"--work-dir", "/tmp/w", "--force", "pile.inp", "--user", "Ann"}, error);
-    ASSERT_TRUE(o);
-    EXPECT_EQ(o->input, "pile.inp");
+    auto o = ParseArguments({"--work-dir", "/tmp/w", "--force", "pile.inp", "--user", "Ann", "-j3", "b.inp"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->command, Command::Analyse);
+    EXPECT_EQ(o->inputs, (std::vector<std::string>{"pile.inp", "b.inp"}));
     EXPECT_EQ(o->workDir, "/tmp/w");
     EXPECT_EQ(o->user, "Ann");
+    EXPECT_EQ(o->jobs, 3);
     EXPECT_TRUE(o->force);
     EXPECT_FALSE(o->keepNames);
+    o = ParseArguments({"view", "-o", "page.html", "pile.plt"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->command, Command::View);
+    EXPECT_EQ(o->output, "page.html");
+    o = ParseArguments({"--list", "cases.txt", "--jobs", "2", "--html"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->lists, std::vector<std::string>{"cases.txt"});
+    EXPECT_TRUE(o->html);
 }
 
 TEST(HostArguments, RejectsUsageErrors) {
-    const std::vector<std::vector<std::string>> bad = {
-        {}, {"--work-dir"}, {"--frobnicate", "a.inp"}, {"a.inp", "b.inp"}};
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"--work-dir"},
+                                                       {"--frobnicate", "a.inp"},
+                                                       {"-j", "0", "a.inp"},
+                                                       {"-jx", "a.inp"},
+                                                       {"view"},
+                                                       {"csv", "--html", "a.plt"},
+                                                       {"view", "-o", "p.html", "a.plt", "b.plt"},
+                                                       {"-o", "x", "a.inp"}};
     for (const auto& args : bad) {
         std::string error;
-        EXPECT_FALSE(ParseArguments(args, error));
+        EXPECT_FALSE(ParseArguments(args, error)) << args.size();
         EXPECT_FALSE(error.empty());
     }
 }
 
 TEST(HostStatus, ExplainsEveryKindOfResult) {
-    EXPECT_EQ(DescribeStatus(0), "The analysis ended normally.");
-    EXPECT_NE(DescribeStatus(-3041).find("warning 3041"), std::string::npos);
-    EXPECT_NE(DescribeStatus(-300).find("more than one kind"), std::string::npos);
-    EXPECT_NE(DescribeStatus(125).find("input data error 25"), std::string::npos);
-    EXPECT_NE(DescribeStatus(209).find("runtime error 9"), std::string::npos);
-    EXPECT_NE(DescribeStatus(99).find("not a number"), std::string::npos);
-    EXPECT_EQ(ExitCodeFor(0), 0);
-    EXPECT_EQ(ExitCodeFor(-300), 0);
-    EXPECT_EQ(ExitCodeFor(125), 1);
+    const struct {
+        int status;
+        const char* sentence;
+        const char* brief;
+        int exit;
+    } cases[] = {
+        {0, "The analysis ended normally.", "normal", 0},
+        {-3041, "The analysis ended normally with warning 3041.", "warning 3041", 0},
+        {-300, "The analysis ended normally with warnings of more than one kind.", "warnings of several kinds", 0},
+        {125, "The analysis ended due to input data error 25.", "input data error 25", 1},
+        {209, "The analysis ended due to runtime error 9.", "runtime error 9", 1},
+        {99, "The analysis stopped: a computed soil modulus is not a number.", "soil modulus not a number", 1},
+        {228, "The analysis stopped: computation error 28, the deflections are not numbers.", "runtime error 28", 1},
+        {999, "The analysis stopped: internal failure of the soil-property look-up.", "soil-property look-up failed",
+         1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DescribeStatus(c.status), c.sentence);
+        EXPECT_EQ(BriefStatus(c.status), c.brief);
+        EXPECT_EQ(ExitCodeFor(c.status), c.exit);
+    }
 }
 
 TEST(HostFiles, NamesOutputsFromTheInputStem) {
@@ -48,46 +100,115 @@ TEST(HostFiles, NamesOutputsFromTheInputStem) {
     EXPECT_EQ(n.report, "/work/pier 3.out");
     EXPECT_EQ(n.plot, "/work/pier 3.plt");
     EXPECT_EQ(n.runLog, "/work/pier 3.msg");
+    EXPECT_EQ(PagePathFor(n.plot), "/work/pier 3.html");
 }
 
 TEST(HostRun, LeavesAnUnrelatedNamesFileAlone) {
     testing::TempDir dir;
     dir.write("pile.inp", "DROVIP6\n");
     dir.write("NAMES.DAT", "somebody else's\n");
-    std::ostringstream out, err;
-    EXPECT_EQ(Main({dir.file("pile.inp")}, out, err), 2);
+    const auto r = run({dir.file("pile.inp")});
+    EXPECT_EQ(r.exit, 2);
     EXPECT_EQ(dir.read("NAMES.DAT"), "somebody else's\n");
-    EXPECT_NE(err.str().find("--force"), std::string::npos);
+    EXPECT_TRUE(has(r.err, "--force"));
+}
+
+// With --force another program's NAMES.DAT is set aside for the run and put
+// back afterwards, whatever --keep-names says.
+TEST(HostRun, ForcePutsTheFoldersNamesFileBack) {
+    for (bool keep : {false, true}) {
+        testing::TempDir dir;
+        std::filesystem::copy_file(kExample, dir.path() / "pile.inp");
+        dir.write("NAMES.DAT", "somebody else's\n");
+        std::vector<std::string> args = {"--force", dir.file("pile.inp")};
+        if (keep) args.push_back("--keep-names");
+        const auto r = run(args);
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally."));
+        EXPECT_EQ(dir.read("NAMES.DAT"), "somebody else's\n");
+        int files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+        EXPECT_EQ(files, 5) << "input, NAMES.DAT and the three outputs, no copy left";
+    }
+}
+
+// The files a user gave are never written over nor removed, --force or not.
+TEST(HostRun, NeverDestroysTheInput) {
+    const struct {
+        const char* input;
+        bool force;
+        const char* message;
+    } cases[] = {
+        {"NAMES.DAT", true, "the input file is the NAMES.DAT of its working folder"},
+        {"NAMES.DAT", false, "the input file is the NAMES.DAT of its working folder"},
+        {"pile.out", false, "the report"},
+        {"pile.plt", true, "the plot file"},
+        {"pile.msg", false, "the run-message file"},
+    };
+    const std::string deck = ReadWholeFile(kExample);
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        dir.write(c.input, deck);
+        std::vector<std::string> args = {dir.file(c.input)};
+        if (c.force) args.insert(args.begin(), "--force");
+        const auto r = run(args);
+        EXPECT_EQ(r.exit, 2) << c.input;
+        EXPECT_TRUE(has(r.err, c.message)) << r.err;
+        EXPECT_EQ(dir.read(c.input), deck) << c.input;
+        EXPECT_FALSE(has(r.out, "Output report:")) << "no listing of a run that did not happen";
+    }
 }
 
 TEST(HostRun, RunsTheEngineAndCleansUp) {
     testing::TempDir dir;
     testing::TempDir work;
     dir.write("pile.inp", "");
-    std::ostringstream out, err;
-    EXPECT_EQ(Main({"--work-dir", work.path().string(), dir.file("pile.inp")}, out, err), 1);
+    const auto r = run({"--work-dir", work.path().string(), dir.file("pile.inp")});
+    EXPECT_EQ(r.exit, 1);
     EXPECT_FALSE(work.exists("NAMES.DAT"));
     EXPECT_TRUE(work.exists("pile.out"));
     EXPECT_TRUE(work.exists("pile.plt"));
-    EXPECT_NE(work.read("pile.msg").find("Input Data Error No. 25"), std::string::npos);
-    EXPECT_NE(out.str().find("Status 125: The analysis ended due to input data error 25"), std::string::npos);
-    EXPECT_NE(out.str().find(work.file("pile.out")), std::string::npos);
+    EXPECT_TRUE(has(work.read("pile.msg"), "Input Data Error No. 25"));
+    EXPECT_TRUE(has(r.out, "Status 125: The analysis ended due to input data error 25."));
+    EXPECT_TRUE(has(r.out, "See the report " + work.file("pile.out") + "."));
 }
 
-}  // namespace
-}  // namespace drovi::host
+// An engine that cannot write its report says so on standard error; the host
+// then points to that message, not to a report.
+TEST(HostRun, SaysWhenNoReportWasWritten) {
+    testing::TempDir work;
+    std::filesystem::copy_file(kExample, work.path() / "pile.inp");
+    std::filesystem::create_directory(work.path() / "pile.out");  // not a file the report can be
+    const auto r = run({work.file("pile.inp")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_FALSE(has(r.out, "See the report")) << r.out;
+    EXPECT_TRUE(has(r.out, "No report was written; the engine's message is above.")) << r.out;
+    EXPECT_TRUE(has(r.out, "pile.out  (not written)")) << r.out;
+    EXPECT_TRUE(has(r.err, "Runtime Error No. 18")) << r.err;
+}
 
-namespace drovi::host {
-namespace {
+// A report left by an earlier run is not this run's.
+TEST(HostFiles, TellsAReportOfThisRunFromAnOldOne) {
+    testing::TempDir dir;
+    const std::string report = dir.file("pile.out");
+    const FileStamp none = StampOf(report);
+    EXPECT_FALSE(WrittenByRun(none, report, false));
+    dir.write("pile.out", "an old report\n");
+    const FileStamp old = StampOf(report);
+    EXPECT_TRUE(WrittenByRun(none, report, true));
+    EXPECT_TRUE(WrittenByRun(old, report, false));
+    EXPECT_FALSE(WrittenByRun(old, report, true));
+    dir.write("pile.out", "");
+    EXPECT_FALSE(WrittenByRun(none, report, false));
+}
 
 TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
     testing::TempDir work;
-    std::ostringstream out, err;
-    const std::string example = std::string(DROVI_EXAMPLES_DIR) + "/elastic_pile_in_soft_clay.inp";
-    ASSERT_EQ(Main({"--work-dir", work.path().string(), example}, out, err), 0) << err.str();
-    const RunAnswer answer = ReadRunAnswer(work.file("elastic_pile_in_soft_clay.plt"));
+    const auto r = run({"--work-dir", work.path().string(), "--html", kExample});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const RunAnswer answer = AnswerOf(ReadPlotFile(work.file("elastic_pile_in_soft_clay.plt")));
     ASSERT_EQ(answer.cases.size(), 5u);
-    EXPECT_EQ(answer.unitSystem, 1);
+    EXPECT_EQ(answer.units, Units::USCS);
     // Against the report's own output summary of load case 1.
     const std::string report = work.read("elastic_pile_in_soft_clay.out");
     auto after = [&](const std::string& label) {
@@ -98,8 +219,62 @@ TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
     EXPECT_NEAR(first.headDeflection, after("Pile-head deflection             = "), 1e-6);
     EXPECT_NEAR(first.maxMoment, after("Maximum bending moment           = "), 1.0);
     EXPECT_NEAR(first.depthOfMaxMoment, after("Depth of maximum bending moment  = "), 1e-6);
-    EXPECT_NE(out.str().find("Load case results:"), std::string::npos);
-    EXPECT_NE(out.str().find("Status 0: The analysis ended normally."), std::string::npos);
+    EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally."));
+    // Four significant digits, units in the head, and the fixed head's
+    // rotation of about -1e-17 printed as the zero it is.
+    EXPECT_TRUE(has(r.out, "Load case results (US customary units):"));
+    EXPECT_TRUE(has(r.out, "    in             rad            in-lb         in              lb         in\n"));
+    EXPECT_TRUE(has(r.out, "    3             0.169        0.000000         -1631000        0.0           20000"));
+    EXPECT_FALSE(has(r.out, "e-")) << r.out;
+    EXPECT_TRUE(work.exists("elastic_pile_in_soft_clay.html"));
+}
+
+TEST(HostPlotFiles, WritesPageAndCsvAndRejectsDamage) {
+    testing::TempDir work;
+    ASSERT_EQ(run({"--work-dir", work.path().string(), kExample}).exit, 0);
+    const std::string plot = work.file("elastic_pile_in_soft_clay.plt");
+    auto r = run({"csv", plot});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const std::string csv = work.read("elastic_pile_in_soft_clay.csv");
+    EXPECT_EQ(csv.rfind("Load case,Node,Depth (in),Deflection (in),Moment (in-lb),Shear (lb),Soil reaction (lb/in),"
+                        "EI (lb-in^2)\r\n",
+                        0),
+              0u);
+    std::size_t rows = 0;
+    for (char c : csv) rows += c == '\n';
+    EXPECT_EQ(rows, 1u + 5u * 101u);
+    EXPECT_TRUE(has(csv, "\r\n1,1,0,0.19065404,"));
+    r = run({"view", "-o", work.file("page.html"), plot});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(has(work.read("page.html"), "data-chart=\"deflection\""));
+
+    std::string damaged = work.read("elastic_pile_in_soft_clay.plt");
+    damaged.erase(damaged.find("Line 9:"));
+    damaged.erase(damaged.rfind('\n') + 1);  // the file now ends with the Line 6 record
+    damaged += "    5  101    1\n";          // a record without its label
+    work.write("damaged.plt", damaged);
+    r = run({"view", work.file("damaged.plt"), plot});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(has(r.err, "damaged.plt: line 307: no record label")) << r.err;
+    EXPECT_FALSE(work.exists("damaged.html"));
+    EXPECT_TRUE(has(r.out, "Results page:  " + work.file("elastic_pile_in_soft_clay.html")));
+}
+
+// Every bundled example the engine can run ends normally and gets its page.
+TEST(Examples, RunToTheirNormalEndWithAPage) {
+    std::istringstream names(DROVI_RUNNABLE_EXAMPLES);
+    int count = 0;
+    for (std::string name; std::getline(names, name, ',');) {
+        testing::TempDir work;
+        const auto r =
+            run({"--html", "--work-dir", work.path().string(), std::string(DROVI_EXAMPLES_DIR) + "/" + name});
+        EXPECT_EQ(r.exit, 0) << name << "\n" << r.out << r.err;
+        EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally.")) << name << "\n" << r.out;
+        const std::string stem = std::filesystem::path(name).stem().string();
+        EXPECT_TRUE(has(work.read(stem + ".html"), "data-chart=\"moment-curvature-1\"")) << name;
+        ++count;
+    }
+    EXPECT_GE(count, 12);
 }
 
 }  // namespace

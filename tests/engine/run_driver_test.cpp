@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +119,22 @@ TEST_F(RunDriverTest, OutputNamedLikeTheInputIsRefused) {
     EXPECT_EQ(dir.read("pile.inp"), "DROVIP6\nTITLE\n");
 
     names({"pile.inp", "pile.out", "pile.out", "pile.msg", "", ""});
+    EXPECT_EQ(RunAnalysis(env), 219);
+    EXPECT_FALSE(dir.exists("pile.out"));
+}
+
+// The same file reached under another name: through a link to the file, or
+// through a linked directory before either file exists.
+TEST_F(RunDriverTest, OutputReachingAnotherFileThroughALinkIsRefused) {
+    namespace fs = std::filesystem;
+    dir.write("pile.inp", "DROVIP6\nTITLE\n");
+    fs::create_symlink(dir.file("pile.inp"), dir.file("report-link"));
+    names({"pile.inp", "report-link", "pile.plt", "pile.msg", "", ""});
+    EXPECT_EQ(RunAnalysis(env), 219);
+    EXPECT_EQ(dir.read("pile.inp"), "DROVIP6\nTITLE\n");
+
+    fs::create_directory_symlink(dir.path(), dir.file("here"));
+    names({"pile.inp", "pile.out", "here/pile.out", "pile.msg", "", ""});
     EXPECT_EQ(RunAnalysis(env), 219);
     EXPECT_FALSE(dir.exists("pile.out"));
 }

@@ -219,8 +219,10 @@ TEST(CorruptedInput, WholeSectionsRemoved) {
             const int status = run.run(damaged);
             EXPECT_EQ(run.verdict(), "") << "without " << lines[headings[h]] << ": " << status;
             const std::string& heading = lines[headings[h]];
-            const bool needed =
-                heading == "OPTIONS" || heading == "SECTIONS" || heading == "SOIL LAYERS" || heading == "LOADING";
+            // A run of the sections' capacities alone needs no soil.
+            const bool capacitiesOnly = f.find("ComputeEIOnly YES") != std::string::npos;
+            const bool needed = heading == "OPTIONS" || heading == "SECTIONS" ||
+                                (heading == "SOIL LAYERS" && !capacitiesOnly) || heading == "LOADING";
             if (needed) {
                 EXPECT_GT(status, 0) << "without " << heading;
             }

@@ -1,0 +1,160 @@
+#include "cli/arguments.h"
+
+#include <ostream>
+
+namespace drovi::host {
+namespace {
+
+constexpr int kMaxJobs = 1024;
+
+bool parseJobs(const std::string& text, int& jobs) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    jobs = std::stoi(text);
+    return jobs >= 1 && jobs <= kMaxJobs;
+}
+
+}  // namespace
+
+std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    std::size_t i = 0;
+    if (!args.empty() && (args[0] == "view" || args[0] == "csv")) {
+        o.command = args[0] == "view" ? Command::View : Command::Csv;
+        i = 1;
+    }
+    const bool analyse = o.command == Command::Analyse;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        auto analyseOnly = [&] {
+            if (!analyse) error = "option " + a + " applies to analyses, not to " + args[0];
+            return analyse;
+        };
+        std::string text;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--force") {
+            if (!analyseOnly()) return std::nullopt;
+            o.force = true;
+        } else if (a == "--keep-names") {
+            if (!analyseOnly()) return std::nullopt;
+            o.keepNames = true;
+        } else if (a == "--html") {
+            if (!analyseOnly()) return std::nullopt;
+            o.html = true;
+        } else if (a == "--work-dir") {
+            if (!analyseOnly() || !value(o.workDir)) return std::nullopt;
+        } else if (a == "--user") {
+            if (!analyseOnly() || !value(o.user)) return std::nullopt;
+        } else if (a == "--company") {
+            if (!analyseOnly() || !value(o.company)) return std::nullopt;
+        } else if (a == "--list") {
+            if (!analyseOnly() || !value(text)) return std::nullopt;
+            o.lists.push_back(text);
+        } else if (a == "-j" || a == "--jobs" || (a.rfind("-j", 0) == 0 && a.size() > 2 && a[2] != '-')) {
+            if (!analyseOnly()) return std::nullopt;
+            if (a.size() > 2 && a[1] == 'j') {
+                text = a.substr(2);
+            } else if (!value(text)) {
+                return std::nullopt;
+            }
+            if (!parseJobs(text, o.jobs)) {
+                error = "-j needs a number of jobs from 1 to " + std::to_string(kMaxJobs) + ", not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (a == "-o") {
+            if (analyse) {
+                error = "option -o applies to view and csv";
+                return std::nullopt;
+            }
+            if (!value(o.output)) return std::nullopt;
+        } else if (a.size() > 1 && a[0] == '-') {
+            error = "unknown option " + a;
+            return std::nullopt;
+        } else {
+            o.inputs.push_back(a);
+        }
+    }
+    if (o.help || o.version) return o;
+    if (o.inputs.empty() && o.lists.empty()) {
+        error = analyse ? "no input file given" : "no plot file given";
+        return std::nullopt;
+    }
+    if (!o.output.empty() && o.inputs.size() > 1) {
+        error = "-o names one output, but several plot files were given";
+        return std::nullopt;
+    }
+    return o;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: drovi [options] INPUT\n"
+           "       drovi [options] INPUT... | FOLDER... | --list FILE\n"
+           "       drovi view [-o PAGE] STEM.plt...\n"
+           "       drovi csv [-o FILE] STEM.plt...\n"
+           "\n"
+           "Analyses the pile described by the input data file INPUT with the Drovi\n"
+           "engine, as the graphical front end does: writes NAMES.DAT into the working\n"
+           "folder, calls the engine, and prints where the results are, what the run's\n"
+           "status means and, per load case, the pile-head deflection and rotation and\n"
+           "the largest moment and shear with their depths (read from the plot file),\n"
+           "each column with four significant digits and its unit.\n"
+           "\n"
+           "The run writes three files into the working folder, named from the input's\n"
+           "name without its extension (STEM):\n"
+           "  STEM.out   the output report\n"
+           "  STEM.plt   the plot output file\n"
+           "  STEM.msg   the run-message file\n"
+           "  STEM.html  the results page, with --html\n"
+           "Files of those names are overwritten; an input named like one of them is\n"
+           "refused rather than overwritten.\n"
+           "\n"
+           "NAMES.DAT: if the working folder already holds a NAMES.DAT (another program's,\n"
+           "or one kept from an earlier run), drovi stops without touching it unless\n"
+           "--force is given; then drovi sets that file aside for the run (as\n"
+           "NAMES.DAT.drovi-saved-XXXXXX) and puts it back afterwards. An input file that\n"
+           "is itself the folder's NAMES.DAT is never run. After the run drovi removes\n"
+           "the NAMES.DAT it wrote, unless --keep-names is given.\n"
+           "\n"
+           "Several inputs: with more than one input file, with a FOLDER (its *.inp\n"
+           "files) or with --list FILE (one input path a line, relative to the list's\n"
+           "folder; '-' reads the list from standard input), drovi runs the analyses in\n"
+           "parallel, each in a process and a private working folder of its own, shows\n"
+           "a progress bar on a terminal and prints one line per input at the end:\n"
+           "status, largest pile-head deflection and largest moment. A failed input\n"
+           "does not stop the others.\n"
+           "\n"
+           "drovi view writes STEM.html beside each plot file: one page, without any\n"
+           "script or download, with the charts of the results. drovi csv writes\n"
+           "STEM.csv, the nodal results of every load case, for spreadsheets.\n"
+           "\n"
+           "Options:\n"
+           "  --work-dir DIR    working folder for NAMES.DAT and the output files\n"
+           "                    (default: the folder of INPUT); with several inputs,\n"
+           "                    the folder of all their output files\n"
+           "  --html            write the results page STEM.html after each analysis\n"
+           "  -j N, --jobs N    run at most N analyses at once (default: one per core)\n"
+           "  --list FILE       analyse the input files listed in FILE\n"
+           "  --force           run although a NAMES.DAT is in the working folder\n"
+           "  --keep-names      leave NAMES.DAT in the working folder after the run\n"
+           "  --user NAME       user name printed in the report head\n"
+           "  --company NAME    company name printed in the report head\n"
+           "  -o FILE           (view, csv) the file to write, for one plot file\n"
+           "  --version         print the engine version and exit\n"
+           "  --help            print this help and exit\n"
+           "\n"
+           "Exit status: 0 when every analysis ended normally or with warnings, 1 when\n"
+           "an input or runtime error ended one (or a plot file is damaged), 2 when\n"
+           "drovi itself could not run (usage errors, unusable files or folders).\n";
+}
+
+}  // namespace drovi::host
