@@ -30,10 +30,7 @@ void printHeader(Run& run, const PyLayerCall& call, double x, double z, double b
     r.line(LabelAt56("p-multiplier") + edit::F(pm, 12, 5));
     r.line(LabelAt56("y-multiplier") + edit::F(ym, 12, 5));
     r.blank();
-    edit::Record heading;
-    heading.put("        y, " + len).tab(22).put("p, " + force + "/" + len);
-    r.line(heading.str());
-    r.line("---------------   ---------------");
+    WriteNarrowCurveHeading(run);
 }
 
 }  // namespace

@@ -18,12 +18,15 @@ namespace {
 constexpr double f(float v) { return static_cast<double>(v); }
 
 // 500 and 8000 psf in psi, and 500 psf and 8000 psf in kPa.
-constexpr double kWeakUscs = f(3.4722223f);
-constexpr double kStrongUscs = f(55.555557f);
-constexpr double kWeakSi = f(23.940128f);
-constexpr double kStrongSi = f(383.04205f);
+constexpr StrengthRange kStrengthRange{f(3.4722223f),
+                                       f(55.555557f),
+                                       f(23.940128f),
+                                       f(383.04205f),
+                                       kWarningFreeWaterWeakUscs,
+                                       kWarningFreeWaterStrongUscs,
+                                       kWarningFreeWaterWeakSi,
+                                       kWarningFreeWaterStrongSi};
 constexpr double kZeroStrength = 1e-10;
-constexpr double kTinyDeflection = 1e-14;
 
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ";
 constexpr const char* kLine8Static = "): y, p, for static stiff clay with free water";
@@ -37,17 +40,6 @@ void inputError14(Run& run) {
                   "Solution:  Check and compare the values of shear strength and revise the ",
                   "input so that the strength values are correct for the soil types specified.", ""});
     run.terminate(ErrorCode::Input(14));
-}
-
-void warnStrength(Run& run, double c) {
-    const UnitSystem units = run.model->options.unitSystem;
-    if (units == UnitSystem::USCS) {
-        if (c < kWeakUscs) RecordWarning(run.warnings, kWarningFreeWaterWeakUscs);
-        if (c > kStrongUscs) RecordWarning(run.warnings, kWarningFreeWaterStrongUscs);
-    } else if (units == UnitSystem::SI) {
-        if (c < kWeakSi) RecordWarning(run.warnings, kWarningFreeWaterWeakSi);
-        if (c > kStrongSi) RecordWarning(run.warnings, kWarningFreeWaterStrongSi);
-    }
 }
 
 // The curve of node g and what its header prints.
@@ -97,7 +89,7 @@ bool freeWaterAt(Run& run, const PyLayerCall& call, int g, RunningAverage& runni
         inputError14(run);
         return false;
     }
-    if (!AtInteriorStrengthPoint(m, x)) warnStrength(run, n.c);
+    if (!AtInteriorStrengthPoint(m, x)) WarnOutsideRange(run, n.c, kStrengthRange);
     n.gamma = averageUnitWeight(run, x);
     if (run.failed()) return false;
     n.ca = averageAbove(run, call, g, x, n.c, running);
@@ -191,15 +183,12 @@ void printCurve(Run& run, const PyLayerCall& call, int g, const FreeWaterNode& n
 void Compute_PY_StiffClayFreeWater(Run& run, const PyLayerCall& call) {
     LayerResistance resistance(run, call);  // of the residual resistance
     RunningAverage running;
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         FreeWaterNode n;
         if (!freeWaterAt(run, call, g, running, n)) return;
         const StiffClayFreeWaterCurve& k = n.curve;
-        if (g != call.first) resistance.between(above, k.pr);
-        if (g == call.last) resistance.belowLastNode(k.pr, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, k.pr, n.d.s);
         resistance.wholeLayerAboveHead(0.5 * (2.0 * n.ca * n.b + k.pc));
-        above = k.pr;
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, g, n);
             continue;

@@ -20,30 +20,31 @@ namespace {
 
 constexpr double f(float v) { return static_cast<double>(v); }
 
-// 500 and 8000 psf in psi and in kPa.
-constexpr double kWeakUscs = f(3.4722223f);
-constexpr double kStrongUscs = f(55.555557f);
-constexpr double kWeakSi = f(23.940001f);
-constexpr double kStrongSi = f(383.04001f);
 constexpr double kZeroStrength = 1e-10;
-constexpr double kTinyDeflection = 1e-14;
 constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 
-// What differs between the two criteria.
+// What differs between the two criteria: the warnings on the strength
+// (500 and 8000 psf in psi and in kPa) and the plot literals.
 struct Variant {
     bool withK;
-    int warnings[4];  // weak and strong in US customary units, then in SI
+    StrengthRange strength;
     const char* line7;
     const char* line8;
 };
 
+constexpr double kWeakUscs = f(3.4722223f);
+constexpr double kStrongUscs = f(55.555557f);
+constexpr double kWeakSi = f(23.940001f);
+constexpr double kStrongSi = f(383.04001f);
+
 constexpr Variant kPlain{false,
-                         {kWarningNoFreeWaterWeakUscs, kWarningNoFreeWaterStrongUscs, kWarningNoFreeWaterWeakSi,
-                          kWarningNoFreeWaterStrongSi},
+                         {kWeakUscs, kStrongUscs, kWeakSi, kStrongSi, kWarningNoFreeWaterWeakUscs,
+                          kWarningNoFreeWaterStrongUscs, kWarningNoFreeWaterWeakSi, kWarningNoFreeWaterStrongSi},
                          "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
                          "): y, p, for stiff clay w/o water"};
 constexpr Variant kWithK{true,
-                         {kWarningWithKWeakUscs, kWarningWithKStrongUscs, kWarningWithKWeakSi, kWarningWithKStrongSi},
+                         {kWeakUscs, kStrongUscs, kWeakSi, kStrongSi, kWarningWithKWeakUscs, kWarningWithKStrongUscs,
+                          kWarningWithKWeakSi, kWarningWithKStrongSi},
                          "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. ",
                          "): y, p, for stiff clay with k"};
 
@@ -60,17 +61,6 @@ void inputError13(Run& run, bool withK) {
     lines.push_back("");
     WriteMessage(run, MessageTo::LogThenReport, lines);
     run.terminate(ErrorCode::Input(13));
-}
-
-void warnStrength(Run& run, const Variant& v, double c) {
-    const UnitSystem units = run.model->options.unitSystem;
-    if (units == UnitSystem::USCS) {
-        if (c < kWeakUscs) RecordWarning(run.warnings, v.warnings[0]);
-        if (c > kStrongUscs) RecordWarning(run.warnings, v.warnings[1]);
-    } else if (units == UnitSystem::SI) {
-        if (c < kWeakSi) RecordWarning(run.warnings, v.warnings[2]);
-        if (c > kStrongSi) RecordWarning(run.warnings, v.warnings[3]);
-    }
 }
 
 // The curve of node g and what its header prints.
@@ -95,7 +85,7 @@ bool noFreeWaterAt(Run& run, const PyLayerCall& call, const Variant& v, int g, N
         inputError13(run, v.withK);
         return false;
     }
-    if (!AtInteriorStrengthPoint(m, x)) warnStrength(run, v, n.c);
+    if (!AtInteriorStrengthPoint(m, x)) WarnOutsideRange(run, n.c, v.strength);
     n.caG = averageStrength(run, x);
     if (run.failed()) return false;
     n.gamma = averageUnitWeight(run, x);
@@ -209,15 +199,12 @@ void printCurve(Run& run, const PyLayerCall& call, const Variant& v, int g, cons
 
 void noFreeWater(Run& run, const PyLayerCall& call, const Variant& v) {
     LayerResistance resistance(run, call);  // of pu
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         NoFreeWaterNode n;
         if (!noFreeWaterAt(run, call, v, g, n)) return;
         const StiffClayNoFreeWaterCurve& k = n.curve;
-        if (g != call.first) resistance.between(above, k.pu);
-        if (g == call.last) resistance.belowLastNode(k.pu, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, k.pu, n.d.s);
         resistance.wholeLayerAboveHead((3.0 * n.caG * n.b + k.pu) * 0.5);
-        above = k.pu;
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, v, g, n);
             continue;
