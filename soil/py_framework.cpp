@@ -66,7 +66,7 @@ void LayerResistance::wholeLayerAboveHead(double average) {
     if (applies_) total_ = average * thickness_;
 }
 
-bool StoreSecantModulus(Run& run, int g, double Es, [[maybe_unused]] double s, bool checkNumber, bool nodeInMessage) {
+bool StoreSecantModulus(Run& run, int g, double Es, bool checkNumber, bool nodeInMessage) {
     run.nodes.Es[g] = Es;
     if (checkNumber && std::isnan(Es)) {
         std::string line = "The computed value of soil modulus is not-a-number for node ";

@@ -80,10 +80,11 @@ private:
 };
 
 // Stores the secant modulus of node g and, with soil movements, its load
-// term: the movement term plus the node's distributed load (s, the node's
-// distance along the pile, is no longer needed for that). With `checkNumber`, a modulus that is not a number ends the
-// run with status 99 after the report line (with the node number when `nodeInMessage`). False when the run ended.
-bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, bool nodeInMessage);
+// term: the movement term plus the node's distributed load. With
+// `checkNumber`, a modulus that is not a number ends the run with status 99
+// after the report line (with the node number when `nodeInMessage`). False
+// when the run ended.
+bool StoreSecantModulus(Run& run, int g, double Es, bool checkNumber = false, bool nodeInMessage = false);
 
 // The range of a strength a criterion is meant for, in US customary units
 // and in SI, and the warning each side of it draws; general units are not

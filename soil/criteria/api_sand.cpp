@@ -181,7 +181,7 @@ void Compute_PY_APISand(Run& run, const PyLayerCall& call) {
         }
         const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? n.k * n.zeq : n.pm * n.curve.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -44,7 +44,7 @@ void Compute_PY_ElasticSubgrade(Run& run, const PyLayerCall& call) {
         const double pm = pMultiplierAt(m, d.s);
         const double ym = yMultiplierAt(m, d.s);
         if (call.pass == PyPass::Analysis) {
-            if (!StoreSecantModulus(run, g, pm * curve.modulus() / ym, d.s, false, false)) return;
+            if (!StoreSecantModulus(run, g, pm * curve.modulus() / ym)) return;
             continue;
         }
         printHeader(run, call, d.x, d.x - m.groundSurfaceDepth, curve.b, curve.k, pm, ym);

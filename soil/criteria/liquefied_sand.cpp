@@ -95,7 +95,7 @@ void Compute_PY_LiquefiedSand(Run& run, const PyLayerCall& call) {
             continue;
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
-        StoreSecantModulus(run, g, pm * k.secant(yr) / ym, d.s, false, false);
+        StoreSecantModulus(run, g, pm * k.secant(yr) / ym);
     }
     // The equivalent depth of the layers below reads this copy when a pass
     // leaves the layer's sum empty.

@@ -80,7 +80,7 @@ void Compute_PY_Loess(Run& run, const PyLayerCall& call) {
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
         const double Es = yr < kTinyDeflection ? pm * k.Ei / ym : pm * (k.p(yr) / yr) / ym;
-        StoreSecantModulus(run, g, Es, d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -150,7 +150,7 @@ void Compute_PY_MassiveRock(Run& run, const PyLayerCall& call) {
         // force per length, not a modulus).
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? k.Ki / n.ym : n.pm * k.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

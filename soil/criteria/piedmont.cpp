@@ -74,7 +74,7 @@ void Compute_PY_Piedmont(Run& run, const PyLayerCall& call) {
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
         const double Es = yr < kZeroDeflection ? pm * k.initialModulus() / ym : pm * k.p(yr) / (yr * ym);
-        StoreSecantModulus(run, g, Es, d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

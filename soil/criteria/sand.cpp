@@ -100,7 +100,7 @@ bool storeModulus(Run& run, int g, const ReeseSandNode& n) {
     const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
     const double Es = yr >= kTinyDeflection ? n.pm * n.curve.p(yr) / (yr * n.ym) : n.curve.kx;
     if (!std::isnan(Es)) {
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
         return true;
     }
     run.nodes.Es[g] = Es;

@@ -195,7 +195,7 @@ void Compute_PY_StiffClayFreeWater(Run& run, const PyLayerCall& call) {
         }
         const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? k.kx : n.pm * k.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -215,7 +215,7 @@ void noFreeWater(Run& run, const PyLayerCall& call, const Variant& v) {
             Es = yr < kTinyDeflection ? k.kx : n.pm * k.p(yr) / (yr * n.ym);
         else
             Es = yr < k.ymin ? k.Emin : n.pm * k.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -103,7 +103,7 @@ void Compute_PY_UserInput(Run& run, const PyLayerCall& call) {
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
         const double Es = yr < kTinyDeflection ? pm * k.initialSlope() / ym : pm * k.p(yr) / (ym * yr);
-        StoreSecantModulus(run, g, Es, d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -224,7 +224,7 @@ void Compute_PY_WeakRock(Run& run, const PyLayerCall& call) {
         const WeakRockCurve& k = n.curve;
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / n.ym;
         const double Es = yr >= k.yA ? n.pm * k.p(yr) / (yr * n.ym) : k.Kir;
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 
