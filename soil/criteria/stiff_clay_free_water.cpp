@@ -5,7 +5,6 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
-#include "model/pile_properties.h"
 #include "model/run.h"
 #include "soil/criteria/stiff_clay_free_water_curve.h"
 #include "soil/criteria/stiff_clay_node.h"
@@ -26,7 +25,6 @@ constexpr StrengthRange kStrengthRange{f(3.4722223f),
                                        kWarningFreeWaterStrongUscs,
                                        kWarningFreeWaterWeakSi,
                                        kWarningFreeWaterStrongSi};
-constexpr double kZeroStrength = 1e-10;
 
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ";
 constexpr const char* kLine8Static = "): y, p, for static stiff clay with free water";
@@ -43,10 +41,8 @@ void inputError14(Run& run) {
 }
 
 // The curve of node g and what its header prints.
-struct FreeWaterNode {
-    NodeDepths d;
-    double z = 0.0, zeq = 0.0, b = 0.0, c = 0.0, ca = 0.0, gamma = 0.0, eps50 = 0.0, k = 0.0;
-    double pm = 1.0, ym = 1.0, y = 0.0;
+struct FreeWaterNode : StiffClayNode {
+    double ca = 0.0;
     StiffClayFreeWaterCurve curve;
 };
 
@@ -78,14 +74,9 @@ double averageAbove(Run& run, const PyLayerCall& call, int g, double x, double c
 // False when the run ended.
 bool freeWaterAt(Run& run, const PyLayerCall& call, int g, RunningAverage& running, FreeWaterNode& n) {
     const auto& m = *run.model;
-    n.d = DepthsOfNode(run, call, g);
+    if (!ReadStiffClayNode(run, call, g, n)) return false;
     const double x = n.d.x;
-    n.pm = pMultiplierAt(m, n.d.s);
-    n.ym = yMultiplierAt(m, n.d.s);
-    n.b = pilePropertiesAt(m, n.d.s).width;
-    n.c = fn_c(run, x);
-    if (run.failed()) return false;
-    if (g != call.first && n.c < kZeroStrength) {
+    if (g != call.first && n.c < kZeroStiffClayStrength) {
         inputError14(run);
         return false;
     }

@@ -8,7 +8,6 @@
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "base/messages.h"
-#include "model/pile_properties.h"
 #include "model/run.h"
 #include "soil/criteria/stiff_clay_no_free_water_curve.h"
 #include "soil/criteria/stiff_clay_node.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr double f(float v) { return static_cast<double>(v); }
 
-constexpr double kZeroStrength = 1e-10;
 constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 
 // What differs between the two criteria: the warnings on the strength
@@ -64,24 +62,17 @@ void inputError13(Run& run, bool withK) {
 }
 
 // The curve of node g and what its header prints.
-struct NoFreeWaterNode {
-    NodeDepths d;
-    double z = 0.0, zeq = 0.0, b = 0.0, c = 0.0, caG = 0.0, gamma = 0.0, eps50 = 0.0, k = 0.0;
-    double pm = 1.0, ym = 1.0, y = 0.0;
+struct NoFreeWaterNode : StiffClayNode {
+    double caG = 0.0;
     StiffClayNoFreeWaterCurve curve;
 };
 
 // False when the run ended.
 bool noFreeWaterAt(Run& run, const PyLayerCall& call, const Variant& v, int g, NoFreeWaterNode& n) {
     const auto& m = *run.model;
-    n.d = DepthsOfNode(run, call, g);
+    if (!ReadStiffClayNode(run, call, g, n)) return false;
     const double x = n.d.x;
-    n.pm = pMultiplierAt(m, n.d.s);
-    n.ym = yMultiplierAt(m, n.d.s);
-    n.b = pilePropertiesAt(m, n.d.s).width;
-    n.c = fn_c(run, x);
-    if (run.failed()) return false;
-    if (g != call.first && n.c < kZeroStrength) {
+    if (g != call.first && n.c < kZeroStiffClayStrength) {
         inputError13(run, v.withK);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/pile_properties.h"
 #include "model/run.h"
 #include "soil/soil_lookups.h"
 
@@ -22,6 +23,16 @@ void runtimeError13(Run& run) {
 }
 
 }  // namespace
+
+bool ReadStiffClayNode(Run& run, const PyLayerCall& call, int g, StiffClayNode& n) {
+    const auto& m = *run.model;
+    n.d = DepthsOfNode(run, call, g);
+    n.pm = pMultiplierAt(m, n.d.s);
+    n.ym = yMultiplierAt(m, n.d.s);
+    n.b = pilePropertiesAt(m, n.d.s).width;
+    n.c = fn_c(run, n.d.x);
+    return !run.failed();
+}
 
 bool StiffClayEps50(Run& run, int g, double given, double c, StiffClayFamily family, double& eps50) {
     eps50 = given;
