@@ -1,6 +1,6 @@
-// What the criteria tests read back: the input files of fixtures/, the
-// head deflection and largest moment of a whole run, and the points of the
-// printed p-y curves.
+// What the criteria tests share: the unit factors between US customary
+// units and SI, the input files of fixtures/, the head deflection and
+// largest moment of a whole run, and the points of the printed p-y curves.
 #pragma once
 
 #include <cstdlib>
@@ -12,6 +12,11 @@
 #include "support/temp_dir.h"
 
 namespace drovi::testing {
+
+// US customary against SI: one physical problem in both unit systems.
+inline constexpr double kMetresPerInch = 0.0254;
+inline constexpr double kKilonewtonsPerPound = 4.4482216152605e-3;
+inline constexpr double kKilopascalsPerPsi = kKilonewtonsPerPound / (kMetresPerInch * kMetresPerInch);
 
 // fixtures/NAME.inp
 inline std::string CriteriaFixture(const std::string& name) {

@@ -13,8 +13,8 @@
 namespace drovi {
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kKilonewtonsPerPound = 4.4482216152605e-3;
+using testing::kKilonewtonsPerPound;
+using testing::kMetresPerInch;
 
 struct Answer {
     int status = 0;
