@@ -255,7 +255,6 @@ TEST(StiffClayDefaults, ClassLimitsOfBothFamilies) {
     EXPECT_EQ(StiffClayStrengthClass(1000.0 / 144.0, UnitSystem::USCS, StiffClayFamily::NoFreeWater), 2);
 }
 
-// The 17 points (y, p) of the plot records Line 8.
 // A 600 in pile, 24 in wide, in one stiff clay layer from 0 to 700 in whose
 // strength rises linearly from c0 to c1; 50 increments of 12 in.
 class FreeWaterLayer : public ::testing::Test {
