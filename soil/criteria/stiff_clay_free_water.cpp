@@ -108,11 +108,7 @@ void printHeader(Run& run, const PyLayerCall& call, const FreeWaterNode& n) {
     run.report.line(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
     run.report.blank();
-    WriteHeaderLine(run, "Soil Layer Number           = ", edit::I(call.layer, 12));
-    WriteHeaderLine(run, "Depth below pile head       = ", F(n.d.x, 3), len);
-    WriteHeaderLine(run, "Depth below ground surface  = ", F(n.z, 3), len);
-    WriteHeaderLine(run, "Equivalent Depth            = ", F(n.zeq, 3), len);
-    WriteHeaderLine(run, "Diameter                    = ", F(n.b, 3), len);
+    WriteStiffClayDepthLines(run, call, n);
     WriteHeaderLine(run, "c (at curve depth)          = ", F(n.c, 3), force + "/" + len + "**2");
     WriteHeaderLine(run, "Avergage c                  = ", F(n.ca, 3), force + "/" + len + "**2");
     WriteHeaderLine(run, "Average Eff. Unit Weight    = ", F(n.gamma, 5), force + "/" + len + "**3");

@@ -144,11 +144,7 @@ void printWithKHeader(Run& run, const PyLayerCall& call, const NoFreeWaterNode& 
                                      : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     run.report.line("With Option of Defining Initial k");
     run.report.blank();
-    WriteHeaderLine(run, "Soil Layer Number           = ", edit::I(call.layer, 12));
-    WriteHeaderLine(run, "Depth below pile head       = ", F(n.d.x, 3), len);
-    WriteHeaderLine(run, "Depth below ground surface  = ", F(n.z, 3), len);
-    WriteHeaderLine(run, "Equivalent Depth            = ", F(n.zeq, 3), len);
-    WriteHeaderLine(run, "Diameter                    = ", F(n.b, 3), len);
+    WriteStiffClayDepthLines(run, call, n);
     WriteHeaderLine(run, "Undrained cohesion, c       = ", F(n.c, 5), force + "/" + len + "**2");
     WriteHeaderLine(run, "Average Eff. Unit Weight    = ", F(n.gamma, 5), force + "/" + len + "**3");
     WriteHeaderLine(run, "k                           = ", edit::F(n.k, 12, 0), run.labels.unitWeight);

@@ -85,4 +85,13 @@ void WriteHeaderLine(Run& run, const std::string& label, const std::string& valu
     run.report.line(label + value + (unit.empty() ? "" : " " + unit));
 }
 
+void WriteStiffClayDepthLines(Run& run, const PyLayerCall& call, const StiffClayNode& n) {
+    const std::string len = Trimmed(run.labels.length);
+    WriteHeaderLine(run, "Soil Layer Number           = ", edit::I(call.layer, 12));
+    WriteHeaderLine(run, "Depth below pile head       = ", edit::F(n.d.x, 12, 3), len);
+    WriteHeaderLine(run, "Depth below ground surface  = ", edit::F(n.z, 12, 3), len);
+    WriteHeaderLine(run, "Equivalent Depth            = ", edit::F(n.zeq, 12, 3), len);
+    WriteHeaderLine(run, "Diameter                    = ", edit::F(n.b, 12, 3), len);
+}
+
 }  // namespace drovi

@@ -46,4 +46,8 @@ double LayerAverageStrengthAt(Run& run, int layer, double x, double c);
 // "label value unit" with the unit after one blank, when there is one.
 void WriteHeaderLine(Run& run, const std::string& label, const std::string& value, const std::string& unit = "");
 
+// The layer and the depths and width of the node, the first lines of the
+// headers with "=" at column 29.
+void WriteStiffClayDepthLines(Run& run, const PyLayerCall& call, const StiffClayNode& n);
+
 }  // namespace drovi
