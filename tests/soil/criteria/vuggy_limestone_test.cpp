@@ -11,13 +11,13 @@
 
 #include "base/edit_format.h"
 #include "soil/criteria/vuggy_limestone_curve.h"
-#include "support/test_run.h"
+#include "support/one_layer.h"
 
 namespace drovi {
 namespace {
 
+using testing::OneLayer;
 using testing::Strength;
-using testing::TestRun;
 
 // The oracle's rock: b = 36 in, qu = 3000 psi, gamma' = 80 pcf. Up to the
 // failure deflection the curve is the same at every depth.
@@ -64,19 +64,11 @@ TEST(VuggyLimestoneCurve, MatchesTheOracle) {
 
 // A 600 in shaft, 36 in wide, in vuggy limestone from 0 to 700 in, qu from
 // 1200 to 1600 psi; 50 increments of 12 in.
-struct VuggyPile {
-    TestRun t;
+struct VuggyPile : OneLayer {
     explicit VuggyPile(UnitSystem units = UnitSystem::USCS, double quTop = 1200.0, double quBottom = 1600.0)
-        : t(units) {
-        t.pile(600.0, 36.0);
-        t.layer(SoilModel::VuggyLimestone, 0.0, 700.0, Strength(quTop), Strength(quBottom), 80.0 / 1728.0,
-                80.0 / 1728.0);
-        t.discretize(50);
-    }
-    void analyse(double y) {
-        for (int k = 1; k <= t.run.nodes.count; ++k) t.run.nodes.y[k] = y;
-        Compute_PY_VuggyLimestone(t.run, PyLayerCall{1, 1, t.run.nodes.count, PyPass::Analysis});
-    }
+        : OneLayer(units, SoilModel::VuggyLimestone, 600.0, 36.0, 50, 0.0, 700.0, Strength(quTop), Strength(quBottom),
+                   80.0 / 1728.0, 80.0 / 1728.0) {}
+    void analyse(double y) { OneLayer::analyse(Compute_PY_VuggyLimestone, y); }
 };
 
 // The node's own deflection, no soil movement and no load term; at zero
@@ -136,10 +128,7 @@ TEST(VuggyLimestoneLayer, NoStrengthIsInputError72) {
 // The printed curve at 60 in against the oracle's case "vuggy limestone shallow".
 TEST(VuggyLimestoneLayer, PrintedCurveMatchesTheOracle) {
     VuggyPile v(UnitSystem::USCS, 3000.0, 3000.0);
-    auto& m = v.t.model();
-    m.pyOutputDepthCount = 1;
-    m.pyOutputDepths[1] = 60.0;
-    Compute_PY_VuggyLimestone(v.t.run, PyLayerCall{1, 1, 1, PyPass::CurveReport});
+    const std::string report = v.printAt(Compute_PY_VuggyLimestone, 60.0);
     ASSERT_FALSE(v.t.run.failed());
     const std::string head =
         "\n\np-y Curve for Vuggy Limestone (Strong Rock) Criteria\n\n"
@@ -152,7 +141,6 @@ TEST(VuggyLimestoneLayer, PrintedCurveMatchesTheOracle) {
         "y-multiplier                  =      1.00000\n"
         "        y, in        p, lbs/in\n"
         "---------------   ---------------\n";
-    const std::string report = v.t.report();
     ASSERT_EQ(report.substr(0, head.size()), head);
     std::istringstream plot(v.t.plot());
     int i = 0;
