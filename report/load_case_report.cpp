@@ -179,10 +179,10 @@ void caseBanner(Run& run, int c) {
     r.blank(2);
 }
 
-// Moment, shear, slope and reaction of every node, its plot record and, with
-// `table`, the printed row of every printIncrement-th node; the largest
-// moment and shear with their depths go into `res`.
-void nodalResults(Run& run, bool table, LoadCaseResult& res) {
+// Moment, shear, slope and reaction of every node, with `plot` its plot
+// record and, with `table`, the printed row of every printIncrement-th node;
+// the largest moment and shear with their depths go into `res`.
+void nodalResults(Run& run, bool plot, bool table, LoadCaseResult& res) {
     auto& n = run.nodes;
     auto& r = run.report;
     const int N = n.count;
@@ -191,7 +191,7 @@ void nodalResults(Run& run, bool table, LoadCaseResult& res) {
         NodeResponse(run, k);
         if (std::fabs(n.M[k]) > std::fabs(res.maxMoment)) res.maxMoment = n.M[k], res.depthOfMaxMoment = n.X[k];
         if (std::fabs(n.V[k]) > std::fabs(res.maxShear)) res.maxShear = n.V[k], res.depthOfMaxShear = n.X[k];
-        WritePlotLine10(run.plot, k, n.X[k], n.y[k], n.M[k], n.V[k], n.p[k], n.R[k]);
+        if (plot) WritePlotLine10(run.plot, k, n.X[k], n.y[k], n.M[k], n.V[k], n.p[k], n.R[k]);
         if (!table || (k - 1) % step != 0) continue;
         WriteRealCell(r, n.X[k], 10);
         for (double v : {n.y[k], n.M[k], n.V[k], n.S[k], n.stress[k], n.R[k], n.p[k]}) WriteRealCell(r, v, 11);
@@ -287,11 +287,20 @@ void WriteLoadCaseResults(Run& run, int c) {
     if (table) tableHead(run);
     LoadCaseResult& res = run.results[c];
     res = LoadCaseResult{};
-    nodalResults(run, table, res);
+    nodalResults(run, true, table, res);
     if (o.analysisType == AnalysisType::NonlinearEI && !summaryOnly) nonlinearStressNote(run);
     verification(run, unitBlocks, summaryOnly);
     keepResult(run, res);
     if (!summaryOnly && unitBlocks) outputSummary(run, c, res);
+}
+
+void CheckStiffnessCase(Run& run, LoadCaseResult& res) {
+    const auto& o = run.model->options;
+    const bool unitBlocks = o.unitSystem == UnitSystem::USCS || o.unitSystem == UnitSystem::SI;
+    res = LoadCaseResult{};
+    nodalResults(run, false, false, res);
+    verification(run, unitBlocks, true);
+    keepResult(run, res);
 }
 
 }  // namespace drovi
