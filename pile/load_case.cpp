@@ -238,6 +238,7 @@ void prepareNodes(Run& run, int number, double length, int lrfdCase) {
     DiscretizePile(m, nd, length);
     InitNodeState(m, nd);
     MapNodesToSections(m, nd);
+    SetElasticPlasticNodes(run);
     MapNodesToLayers(m, nd, run.report);
     if (lrfdCase > 0 && run.lrfd.prepareLoadCase) {
         run.lrfd.prepareLoadCase(run, lrfdCase);

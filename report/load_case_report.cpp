@@ -211,7 +211,9 @@ void nonlinearStressNote(Run& run) {
     r.blank();
 }
 
-// The equilibrium check of the solution and its verdict.
+// The equilibrium check of the solution and its verdict. Every load case
+// reported in full says that it passed, the stiffness option on or off; the
+// cases of the stiffness matrix (`summaryOnly`) only warn.
 void verification(Run& run, bool unitBlocks, bool summaryOnly) {
     const auto& o = run.model->options;
     const auto& lc = run.loadCase;
@@ -222,7 +224,7 @@ void verification(Run& run, bool unitBlocks, bool summaryOnly) {
     const double limit = o.unitSystem == UnitSystem::SI ? kMomentImbalanceLimitSi : kMomentImbalanceLimitUscs;
     if (unitBlocks && std::fabs(e.moment) > limit) {
         solutionWarning(run, e);
-    } else if (unitBlocks && !summaryOnly && !o.computeKmatrix) {
+    } else if (unitBlocks && !summaryOnly) {
         run.report.blank();
         run.report.line("Output Verification: Computed forces and moments are within specified convergence limits.");
         run.report.blank();

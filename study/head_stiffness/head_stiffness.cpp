@@ -21,9 +21,6 @@ constexpr double kDefaultShearUscs = 10.0;                             // lbs
 constexpr double kDefaultMomentUscs = 100.0;                           // in-lbs
 constexpr double kDefaultShearSi = static_cast<double>(0.0444822f);    // kN
 constexpr double kDefaultMomentSi = static_cast<double>(0.01129848f);  // kN-m
-// The first level of the SI defaults, as literals of their own.
-constexpr double kFirstDefaultShearSi = static_cast<double>(0.00444822f);
-constexpr double kFirstDefaultMomentSi = static_cast<double>(0.001129848f);
 
 bool shearApplied(PileHeadType t) {
     return t == PileHeadType::ShearAndMoment || t == PileHeadType::ShearAndSlope ||
@@ -35,17 +32,14 @@ bool momentApplied(PileHeadType t) {
 }
 
 // A zero base takes the default of the unit system; general units have none.
-void defaulted(double& value, bool& isDefault, bool& isZero, UnitSystem units, double uscs, double si) {
+void defaulted(double& value, bool& isZero, UnitSystem units, double uscs, double si) {
     if (std::fabs(value) >= kZeroLoad) return;
-    if (units == UnitSystem::USCS) {
+    if (units == UnitSystem::USCS)
         value = uscs;
-    } else if (units == UnitSystem::SI) {
+    else if (units == UnitSystem::SI)
         value = si;
-    } else {
+    else
         isZero = true;
-        return;
-    }
-    isDefault = true;
 }
 
 void zeroBase(Run& run, const StiffnessBase& base) {
@@ -66,7 +60,9 @@ void zeroBase(Run& run, const StiffnessBase& base) {
 void caseFailed(Run& run, int c, double load, TrialOutcome outcome) {
     const bool shear = c <= kStiffnessLevels;
     const std::string force = Trimmed(run.labels.force);
-    const std::string moment = Trimmed(run.labels.length) + "-" + force;
+    const std::string moment = Trimmed(run.labels.moment);
+    std::string value = edit::ES(load, 11, 4);
+    value.erase(0, value.find_first_not_of(' '));
     const char* why = outcome == TrialOutcome::ExcessDeflection
                           ? "the computed pile-head deflection exceeds the specified excess deflection limit."
                       : outcome == TrialOutcome::Buckled ? "the pile buckles under the axial thrust."
@@ -75,8 +71,8 @@ void caseFailed(Run& run, int c, double load, TrialOutcome outcome) {
         run, MessageTo::ReportThenLog,
         {"", "", "**** Runtime Error No. " + edit::I0(kErrorStiffnessCaseFailed) + " ****", "",
          "Problem:  Case " + edit::I0(c) + " of the pile-head stiffness matrix, a pile-head " +
-             (shear ? "shear of " + edit::ES(load, 11, 4) + " " + force + " with zero rotation,"
-                    : "moment of " + edit::ES(load, 11, 4) + " " + moment + " with zero deflection,"),
+             (shear ? "shear of " + value + " " + force + " with zero rotation,"
+                    : "moment of " + value + " " + moment + " with zero deflection,"),
          std::string("          gave no answer: ") + why, "          No pile-head stiffness matrix was computed.",
          "Solution: The stiffness cases take their loads from load case 1: reduce its pile-head loads,",
          "          or raise the excess deflection limit or the number of iterations.", ""});
@@ -92,19 +88,14 @@ StiffnessBase StiffnessBaseLoads(const LoadCaseResult& first, UnitSystem units) 
     b.V0 = shearApplied(first.type) ? first.condition1 : first.headShear;
     b.M0 = momentApplied(first.type) ? first.condition2 : first.headMoment;
     b.P0 = first.axialThrust;
-    defaulted(b.V0, b.shearDefaulted, b.shearZero, units, kDefaultShearUscs, kDefaultShearSi);
-    defaulted(b.M0, b.momentDefaulted, b.momentZero, units, kDefaultMomentUscs, kDefaultMomentSi);
+    defaulted(b.V0, b.shearZero, units, kDefaultShearUscs, kDefaultShearSi);
+    defaulted(b.M0, b.momentZero, units, kDefaultMomentUscs, kDefaultMomentSi);
     return b;
 }
 
-double StiffnessCaseLoad(const StiffnessBase& b, UnitSystem units, int c) {
+double StiffnessCaseLoad(const StiffnessBase& b, int c) {
     const bool shear = c <= kStiffnessLevels;
-    const int i = shear ? c : c - kStiffnessLevels;
-    if (i == 1 && units == UnitSystem::SI) {
-        if (shear && b.shearDefaulted) return kFirstDefaultShearSi;
-        if (!shear && b.momentDefaulted) return kFirstDefaultMomentSi;
-    }
-    return StiffnessLoadLevel(i) * (shear ? b.V0 : b.M0);
+    return StiffnessLoadLevel(shear ? c : c - kStiffnessLevels) * (shear ? b.V0 : b.M0);
 }
 
 void FormStiffnessTerms(HeadStiffness& hs) {
@@ -125,7 +116,7 @@ void ComputeHeadStiffness(Run& run) {
     if (base.shearZero || base.momentZero) return zeroBase(run, base);
     HeadStiffness hs;
     for (int c = 1; c <= kStiffnessCases; ++c) {
-        const double load = StiffnessCaseLoad(base, units, c);
+        const double load = StiffnessCaseLoad(base, c);
         Trial trial;
         trial.number = c;
         trial.length = m.pileLength;

@@ -37,15 +37,15 @@ struct StiffnessBase {
     double V0 = 0.0;
     double M0 = 0.0;
     double P0 = 0.0;
-    bool shearDefaulted = false;
-    bool momentDefaulted = false;
     bool shearZero = false;  // zero and no default (general units)
     bool momentZero = false;
 };
 StiffnessBase StiffnessBaseLoads(const LoadCaseResult& firstCase, UnitSystem units);
 
-// Shear (cases 1..10) or moment (cases 11..20) applied in stiffness case c.
-double StiffnessCaseLoad(const StiffnessBase& base, UnitSystem units, int c);
+// Shear (cases 1..10) or moment (cases 11..20) applied in stiffness case c:
+// the level times the base (in SI with the default shear, case 1 carries
+// 0.1 x 0.0444822 = 0.004448220200065078 kN).
+double StiffnessCaseLoad(const StiffnessBase& base, int c);
 
 // What a stiffness case applied and what it gave at the head.
 struct StiffnessCase {
