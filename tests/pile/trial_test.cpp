@@ -67,12 +67,12 @@ TEST(Trial, IsALoadCaseOfItsOwnLengthAndLoads) {
 
                 TestRun trial;
                 pileInClay(trial, kLength, type);
-                Trial spec;
-                spec.number = 1;
-                spec.length = fraction * kLength;
-                spec.head = kHead;
-                spec.distributedLoad = distributed;
-                ASSERT_EQ(RunTrial(trial.run, spec), TrialOutcome::Converged);
+                Trial given;
+                given.number = 1;
+                given.length = fraction * kLength;
+                given.head = kHead;
+                given.distributedLoad = distributed;
+                ASSERT_EQ(RunTrial(trial.run, given), TrialOutcome::Converged);
                 ASSERT_EQ(trial.run.status.value(), 0);
 
                 const auto& a = loadCase.run.nodes;
@@ -101,11 +101,11 @@ TEST(Trial, SectionTablesChangeTheAnswer) {
     for (AnalysisType type : {AnalysisType::ConstantEI, AnalysisType::NonlinearEI}) {
         TestRun t;
         pileInClay(t, kLength, type);
-        Trial spec;
-        spec.number = 1;
-        spec.length = kLength;
-        spec.head = kHead;
-        ASSERT_EQ(RunTrial(t.run, spec), TrialOutcome::Converged);
+        Trial given;
+        given.number = 1;
+        given.length = kLength;
+        given.head = kHead;
+        ASSERT_EQ(RunTrial(t.run, given), TrialOutcome::Converged);
         head[i++] = t.run.nodes.y[1];
     }
     EXPECT_GT(head[1], 1.05 * head[0]);
@@ -131,11 +131,11 @@ TEST(Trial, FailuresEndOnlyTheTrial) {
         o.maxIterations = c.maxIterations;
         o.convergenceTolerance = c.tolerance;
         o.maxDeflection = c.maxDeflection;
-        Trial spec;
-        spec.number = 7;
-        spec.length = kLength;
-        spec.head = {PileHeadType::ShearAndMoment, 30000.0, 0.0, c.thrust};
-        EXPECT_EQ(RunTrial(t.run, spec), c.expected);
+        Trial given;
+        given.number = 7;
+        given.length = kLength;
+        given.head = {PileHeadType::ShearAndMoment, 30000.0, 0.0, c.thrust};
+        EXPECT_EQ(RunTrial(t.run, given), c.expected);
         EXPECT_EQ(t.run.status.value(), 0);
         EXPECT_EQ(t.report().find("Runtime Error"), std::string::npos) << t.report();
         // The iteration lines carry the trial's number.
@@ -154,11 +154,11 @@ TEST(Trial, ThinLayerIsNoError) {
     t.layer(SoilModel::SoftClay, 0.0, 101.0, Strength(c, 0.01), Strength(c, 0.01), 0.03, 0.03);
     t.layer(SoilModel::SoftClay, 101.0, 104.0, Strength(c, 0.01), Strength(c, 0.01), 0.03, 0.03);
     t.layer(SoilModel::SoftClay, 104.0, 800.0, Strength(c, 0.01), Strength(c, 0.01), 0.03, 0.03);
-    Trial spec;
-    spec.number = 1;
-    spec.length = kLength;  // nodes every 7.2 in (100.8, 108): none between 101 and 104
-    spec.head = kHead;
-    EXPECT_EQ(RunTrial(t.run, spec), TrialOutcome::Converged);
+    Trial given;
+    given.number = 1;
+    given.length = kLength;  // nodes every 7.2 in (100.8, 108): none between 101 and 104
+    given.head = kHead;
+    EXPECT_EQ(RunTrial(t.run, given), TrialOutcome::Converged);
     EXPECT_EQ(t.run.status.value(), 0);
 }
 
@@ -170,11 +170,11 @@ TEST(Trial, NotANumberStillEndsTheRun) {
     m.dimensionProfile[1].modulus = m.dimensionProfile[2].modulus = 0.0;
     m.groundSurfaceDepth = 1000.0;  // no soil springs: every pivot vanishes
     m.distributedLoadCount = 0;
-    Trial spec;
-    spec.number = 1;
-    spec.length = kLength;
-    spec.head = {PileHeadType::ShearAndMoment, 0.0, 0.0, 0.0};
-    EXPECT_EQ(RunTrial(t.run, spec), TrialOutcome::Error);
+    Trial given;
+    given.number = 1;
+    given.length = kLength;
+    given.head = {PileHeadType::ShearAndMoment, 0.0, 0.0, 0.0};
+    EXPECT_EQ(RunTrial(t.run, given), TrialOutcome::Error);
     EXPECT_EQ(t.run.status.value(), 228);
 }
 
