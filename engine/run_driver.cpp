@@ -28,6 +28,8 @@
 #include "section/section_driver.h"
 #include "soil/passes/py_passes.h"
 #include "soil/passes/soil_models.h"
+#include "study/embedment/embedment_study.h"
+#include "study/head_stiffness/head_stiffness.h"
 #include "study/lrfd/lrfd_distributed_loads.h"
 
 namespace drovi {
@@ -234,13 +236,6 @@ void checkAvailable(Run& run) {
         if (!PyModelAvailable(m.layers[j].model))
             missing.push_back("p-y curves of soil model " + std::string(SoilModelName(m.layers[j].model)) + " (layer " +
                               edit::I0(j) + ")");
-    if (m.options.computeKmatrix) missing.push_back("the pile-head stiffness matrix");
-    // The pile-head load cases of an LRFD input are not analysed.
-    for (int c = 1; c <= m.loadCount && !m.options.useLRFD; ++c)
-        if (m.loads[c].computeLengthVsDeflection && m.options.analysisType != AnalysisType::SectionCapacityOnly) {
-            missing.push_back("pile-head deflection versus pile length (load case " + edit::I0(c) + ")");
-            break;
-        }
     if (missing.empty()) return;
     std::vector<std::string> lines = {"", "", "**** Runtime Error No. 12 ****", "",
                                       "Problem:  The input asks for computations that are not yet part of this "
@@ -296,17 +291,6 @@ void noSectionsNote(Run& run) {
     r.blank();
 }
 
-// The pile-head deflection versus embedment length that the older formats
-// request for the whole run. The study is not part of this version: the
-// report says so where each load case's study would follow.
-// (Hook: the embedment-length study of a load case runs here.)
-void embedmentLengthStudy(Run& run, int c) {
-    if (run.model->options.embedmentLengthOption == 0) return;
-    run.report.blank();
-    run.report.line("Pile-head deflection versus embedment length, as requested: the study is not run for load case " +
-                    edit::I0(c) + " (not part of this version).");
-}
-
 // The load cases: the pile-head loads, or every factored combination of an
 // LRFD analysis, whose count then stands for the load cases in the rest of
 // the run.
@@ -330,8 +314,13 @@ void runLoadCases(Run& run) {
             }
         }
         WriteLoadCaseResults(run, c);
-        embedmentLengthStudy(run, c);
-        WritePlotLine11NotRun(run.plot, c, m.options.useLRFD);
+        if (EmbedmentStudyRequested(m, c)) {
+            run.log.line("Computing top deflection vs. pile embedment length for load case " + edit::I0(c) + ".");
+            RunEmbedmentStudy(run, c);
+            if (run.failed()) return;
+        } else {
+            WritePlotLine11NotRun(run.plot, c, m.options.useLRFD);
+        }
         run.log.line("Completed Analysis " + edit::I0(c));
         run.log.blank();
     }
@@ -351,6 +340,10 @@ void analyse(Run& run) {
     runLoadCases(run);
     if (run.failed()) return;
     WriteResponseSummary(run);
+    if (!m.options.computeKmatrix) return;
+    run.log.line("Computing pile-head stiffness matrix components.");
+    run.log.blank();
+    ComputeHeadStiffness(run);
 }
 
 void execute(Run& run) {

@@ -26,6 +26,14 @@ struct ResponseMaxima {
     Table<int, kMaxSections> sectionShearNode;
 };
 
+// One solution of the iteration: its number, head deflection and largest
+// change of deflection.
+struct IterationRecord {
+    int iteration = 0;
+    double headDeflection = 0.0;
+    double dYmax = 0.0;
+};
+
 struct LoadCaseState {
     int number = 0;
     HeadCondition head;
@@ -39,6 +47,9 @@ struct LoadCaseState {
     // Type 5: the head moments of nodes 1 and 3, for the shear at node 2.
     double M1 = 0.0;
     double M3 = 0.0;
+    // The last two solutions, latest second: what a study reports of a
+    // trial that did not give an answer.
+    IterationRecord lastIterations[2];
     ResponseMaxima maxima;
     bool reachedMomentCapacity = false;
     // Stability under compression: the sign of the head system's determinant

@@ -8,10 +8,12 @@
 
 namespace drovi {
 
-void DiscretizePile(const AnalysisModel& m, PileNodes& nodes) {
+void DiscretizePile(const AnalysisModel& m, PileNodes& nodes) { DiscretizePile(m, nodes, m.pileLength); }
+
+void DiscretizePile(const AnalysisModel& m, PileNodes& nodes, double length) {
     nodes.increments = m.options.pileIncrements;
     nodes.count = nodes.increments + 1;
-    nodes.length = m.pileLength;
+    nodes.length = length;
     nodes.h = nodes.length / nodes.increments;
     const double c = std::cos(m.pileBatter);
     for (int k = 1; k <= nodes.count; ++k) nodes.X[k] = (k - 1) * nodes.h;

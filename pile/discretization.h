@@ -9,8 +9,10 @@ namespace drovi {
 
 // h = L/n, X(k) = (k - 1) h with X(N) = L exactly, Z(k) = X(k) cos(batter).
 // Also copies the layer boundaries: the top of layer 1 is the ground
-// surface, the top of layer j + 1 the bottom of layer j.
+// surface, the top of layer j + 1 the bottom of layer j. L is the model's
+// pile length, or the length a trial of the studies gives.
 void DiscretizePile(const AnalysisModel& model, PileNodes& nodes);
+void DiscretizePile(const AnalysisModel& model, PileNodes& nodes, double length);
 
 // Section of every node: top(j) < X(k) <= bottom(j), the last match wins;
 // node 1 belongs to section 1.

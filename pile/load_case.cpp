@@ -246,30 +246,106 @@ void UpdateBendingStiffness(Run& run, int t, double Pprime) {
     nd.R[3] = nd.R[2];
 }
 
-void RunLoadCase(Run& run, int c) {
+namespace {
+
+// How the iteration of a load case or a trial ended.
+enum class IterationEnd { Converged, ExcessDeflection, NoConvergence, Error };
+
+// Steps shared by a load case and a trial before the first solution: the
+// nodes of a pile of length L, their sections and layers, their starting
+// stiffness, load term and soil modulus. `lrfdCase` is the combination
+// whose factored distributed loads act (0: none).
+void prepareNodes(Run& run, int number, double length, int lrfdCase) {
     auto& m = *run.model;
     auto& nd = run.nodes;
-    auto& lc = run.loadCase;
-    lc = LoadCaseState{};
-    lc.number = c;
-    DiscretizePile(m, nd);
+    run.loadCase = LoadCaseState{};
+    run.loadCase.number = number;
+    DiscretizePile(m, nd, length);
     InitNodeState(m, nd);
     MapNodesToSections(m, nd);
+    SetElasticPlasticNodes(run);
     MapNodesToLayers(m, nd, run.report);
-    const bool lrfd = m.options.useLRFD;
-    if (lrfd && run.lrfd.prepareLoadCase) {
-        run.lrfd.prepareLoadCase(run, c);
+    if (lrfdCase > 0 && run.lrfd.prepareLoadCase) {
+        run.lrfd.prepareLoadCase(run, lrfdCase);
         if (run.failed()) return;
     }
     if (m.soilMovementCount >= 2) MapSoilMovement(m, nd);
-    FixedLine start;
-    start.put("Computing lateral response of pile for load number ").integer(c);
-    run.log.line(start.view());
+}
+
+// Deflections cleared, moduli of vuggy limestone from their initial slope.
+void clearDeflections(Run& run) {
+    auto& nd = run.nodes;
     nd.y.fill(0.0);
     for (int k = 1; k <= nd.count; ++k) nd.atMomentCapacity[k] = false;
     SetStartingModuliOfVuggyLimestone(run);
+}
+
+// Bending stiffness at the head's thrust, where the load-case iteration
+// takes it from the section tables.
+void updateStiffness(Run& run) {
+    if (!nonlinearStiffness(run)) return;
+    // The input checks let no run reach here without sections; never
+    // follow a table that was not built.
+    if (!run.mcTable) throw TableIndexError("the bending-stiffness tables of the sections were not built");
+    UpdateBendingStiffness(run, ThrustLevel(*run.model, tableThrust(run)), tableThrust(run));
+}
+
+void recordIteration(LoadCaseState& lc, double headDeflection) {
+    lc.lastIterations[0] = lc.lastIterations[1];
+    lc.lastIterations[1] = {lc.iteration, headDeflection, lc.dYmax};
+}
+
+// Successive substitution from the prepared state with the head condition
+// of run.loadCase. Runtime error 29 (a layer without nodes) is a load
+// case's check only: a trial's shorter pile may pass a thin layer between
+// two nodes.
+IterationEnd iterate(Run& run, int c, bool checkThinLayers) {
+    auto& nd = run.nodes;
+    auto& lc = run.loadCase;
+    const auto& o = run.model->options;
+    updateStiffness(run);
+    PrepareStabilityCheck(run);
+    for (int it = 1; it <= o.maxIterations; ++it) {
+        lc.iteration = it;
+        ClearResponseMaxima(lc.maxima, false);
+        SolvePile(run);
+        if (run.failed()) return IterationEnd::Error;
+        if (std::isnan(nd.y[1]) || std::isnan(lc.dYmax)) {
+            run.report.line("**** COMPUTATION ERROR 28 ****");
+            run.report.line("Either top deflection or DYMAX is not a number after iteration " + edit::I0(it));
+            run.status.set(228);
+            return IterationEnd::Error;
+        }
+        recordIteration(lc, nd.y[1]);
+        iterationLine(run, c, it);
+        if (Converged(lc.dYmax, o.convergenceTolerance, it)) return IterationEnd::Converged;
+        if (ExcessDeflection(lc.dYmax, o.convergenceTolerance, it, nd.y[1], o.maxDeflection))
+            return IterationEnd::ExcessDeflection;
+        if (checkThinLayers)
+            UpdateSoilModuli(run, it);
+        else
+            RunPyAnalysisPass(run);
+        if (run.failed()) return IterationEnd::Error;
+        updateStiffness(run);
+    }
+    return IterationEnd::NoConvergence;
+}
+
+}  // namespace
+
+void RunLoadCase(Run& run, int c) {
+    auto& m = *run.model;
+    auto& nd = run.nodes;
+    const bool lrfd = m.options.useLRFD;
+    prepareNodes(run, c, m.pileLength, lrfd ? c : 0);
+    if (run.failed()) return;
+    FixedLine start;
+    start.put("Computing lateral response of pile for load number ").integer(c);
+    run.log.line(start.view());
+    clearDeflections(run);
     if (run.failed()) return;
 
+    auto& lc = run.loadCase;
     if (lrfd) {
         // A combination loads the head with its factored shear, moment and
         // thrust, and the nodes with the factored distributed loads.
@@ -282,40 +358,39 @@ void RunLoadCase(Run& run, int c) {
         const PileHeadLoad& load = m.loads[c];
         lc.head = {load.type, load.condition1, load.condition2, load.axialThrust};
     }
-    // The input checks let no run reach here without sections; never
-    // follow a table that was not built.
-    if (nonlinearStiffness(run) && !run.mcTable)
-        throw TableIndexError("the bending-stiffness tables of the sections were not built");
-    if (nonlinearStiffness(run)) UpdateBendingStiffness(run, ThrustLevel(m, tableThrust(run)), tableThrust(run));
-    PrepareStabilityCheck(run);
 
-    const auto& o = m.options;
-    for (int it = 1; it <= o.maxIterations; ++it) {
-        lc.iteration = it;
-        ClearResponseMaxima(lc.maxima, false);
-        SolvePile(run);
-        if (run.failed()) return;
-        if (std::isnan(nd.y[1]) || std::isnan(lc.dYmax)) {
-            run.report.line("**** COMPUTATION ERROR 28 ****");
-            run.report.line("Either top deflection or DYMAX is not a number after iteration " + edit::I0(it));
-            run.status.set(228);
+    switch (iterate(run, c, true)) {
+        case IterationEnd::Error:
             return;
-        }
-        iterationLine(run, c, it);
-        if (Converged(lc.dYmax, o.convergenceTolerance, it)) {
+        case IterationEnd::Converged:
             if (Buckled(run)) return BucklingError(run);
             run.log.line("Convergence Criteria Met");
             ClearResponseMaxima(lc.maxima, true);
             return;
-        }
-        if (ExcessDeflection(lc.dYmax, o.convergenceTolerance, it, nd.y[1], o.maxDeflection))
+        case IterationEnd::ExcessDeflection:
             return Buckled(run) ? BucklingError(run) : excessDeflection(run);
-        UpdateSoilModuli(run, it);
-        if (run.failed()) return;
-        if (nonlinearStiffness(run)) UpdateBendingStiffness(run, ThrustLevel(m, tableThrust(run)), tableThrust(run));
+        case IterationEnd::NoConvergence:
+            return Buckled(run) ? BucklingError(run) : noConvergence(run);
     }
-    if (Buckled(run)) return BucklingError(run);
-    noConvergence(run);
+}
+
+TrialOutcome RunTrial(Run& run, const Trial& trial) {
+    auto& nd = run.nodes;
+    prepareNodes(run, trial.number, trial.length, 0);
+    if (run.failed()) return TrialOutcome::Error;
+    if (!trial.distributedLoad)
+        for (int k = 1; k <= nd.count; ++k) nd.W[k] = nd.distributedLoad[k] = 0.0;
+    clearDeflections(run);
+    if (run.failed()) return TrialOutcome::Error;
+    run.loadCase.head = trial.head;
+    const IterationEnd end = iterate(run, trial.number, false);
+    if (end == IterationEnd::Error) return TrialOutcome::Error;
+    // Deflections beyond the buckling load are no answer.
+    if (Buckled(run)) return TrialOutcome::Buckled;
+    if (end == IterationEnd::ExcessDeflection) return TrialOutcome::ExcessDeflection;
+    if (end == IterationEnd::NoConvergence) return TrialOutcome::NoConvergence;
+    ClearResponseMaxima(run.loadCase.maxima, true);
+    return TrialOutcome::Converged;
 }
 
 }  // namespace drovi

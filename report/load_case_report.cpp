@@ -179,10 +179,10 @@ void caseBanner(Run& run, int c) {
     r.blank(2);
 }
 
-// Moment, shear, slope and reaction of every node, its plot record and, with
-// `table`, the printed row of every printIncrement-th node; the largest
-// moment and shear with their depths go into `res`.
-void nodalResults(Run& run, bool table, LoadCaseResult& res) {
+// Moment, shear, slope and reaction of every node, with `plot` its plot
+// record and, with `table`, the printed row of every printIncrement-th node;
+// the largest moment and shear with their depths go into `res`.
+void nodalResults(Run& run, bool plot, bool table, LoadCaseResult& res) {
     auto& n = run.nodes;
     auto& r = run.report;
     const int N = n.count;
@@ -191,7 +191,7 @@ void nodalResults(Run& run, bool table, LoadCaseResult& res) {
         NodeResponse(run, k);
         if (std::fabs(n.M[k]) > std::fabs(res.maxMoment)) res.maxMoment = n.M[k], res.depthOfMaxMoment = n.X[k];
         if (std::fabs(n.V[k]) > std::fabs(res.maxShear)) res.maxShear = n.V[k], res.depthOfMaxShear = n.X[k];
-        WritePlotLine10(run.plot, k, n.X[k], n.y[k], n.M[k], n.V[k], n.p[k], n.R[k]);
+        if (plot) WritePlotLine10(run.plot, k, n.X[k], n.y[k], n.M[k], n.V[k], n.p[k], n.R[k]);
         if (!table || (k - 1) % step != 0) continue;
         WriteRealCell(r, n.X[k], 10);
         for (double v : {n.y[k], n.M[k], n.V[k], n.S[k], n.stress[k], n.R[k], n.p[k]}) WriteRealCell(r, v, 11);
@@ -211,7 +211,9 @@ void nonlinearStressNote(Run& run) {
     r.blank();
 }
 
-// The equilibrium check of the solution and its verdict.
+// The equilibrium check of the solution and its verdict. Every load case
+// reported in full says that it passed, the stiffness option on or off; the
+// cases of the stiffness matrix (`summaryOnly`) only warn.
 void verification(Run& run, bool unitBlocks, bool summaryOnly) {
     const auto& o = run.model->options;
     const auto& lc = run.loadCase;
@@ -222,7 +224,7 @@ void verification(Run& run, bool unitBlocks, bool summaryOnly) {
     const double limit = o.unitSystem == UnitSystem::SI ? kMomentImbalanceLimitSi : kMomentImbalanceLimitUscs;
     if (unitBlocks && std::fabs(e.moment) > limit) {
         solutionWarning(run, e);
-    } else if (unitBlocks && !summaryOnly && !o.computeKmatrix) {
+    } else if (unitBlocks && !summaryOnly) {
         run.report.blank();
         run.report.line("Output Verification: Computed forces and moments are within specified convergence limits.");
         run.report.blank();
@@ -289,11 +291,20 @@ void WriteLoadCaseResults(Run& run, int c) {
     if (table) tableHead(run);
     LoadCaseResult& res = run.results[c];
     res = LoadCaseResult{};
-    nodalResults(run, table, res);
+    nodalResults(run, true, table, res);
     if (o.analysisType == AnalysisType::NonlinearEI && !summaryOnly) nonlinearStressNote(run);
     verification(run, unitBlocks, summaryOnly);
     keepResult(run, res);
     if (!summaryOnly && unitBlocks) outputSummary(run, c, res);
+}
+
+void CheckStiffnessCase(Run& run, LoadCaseResult& res) {
+    const auto& o = run.model->options;
+    const bool unitBlocks = o.unitSystem == UnitSystem::USCS || o.unitSystem == UnitSystem::SI;
+    res = LoadCaseResult{};
+    nodalResults(run, false, false, res);
+    verification(run, unitBlocks, true);
+    keepResult(run, res);
 }
 
 }  // namespace drovi

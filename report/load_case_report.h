@@ -3,6 +3,7 @@
 // and the plot records of its nodes.
 #pragma once
 
+#include "model/load_case_state.h"
 #include "model/pile_nodes.h"
 
 namespace drovi {
@@ -10,6 +11,13 @@ namespace drovi {
 struct Run;
 
 void WriteLoadCaseResults(Run& run, int c);
+
+// The report of a case of the pile-head stiffness matrix: the response of
+// every node and the equilibrium check, whose verdict may still warn of a
+// possible solution error; no head, table, plot record or summary. What the
+// summaries keep of a load case (the head values among them) goes into
+// `res`.
+void CheckStiffnessCase(Run& run, LoadCaseResult& res);
 
 // Equilibrium of the finite-difference solution, increment by increment:
 // with q = W - Es y, the shear V = Vb + P S at each node, and per increment

@@ -180,4 +180,10 @@ void Build_Direct_EI_Table(Run& run, int s) {
     }
 }
 
+void SetElasticPlasticNodes(Run& run) {
+    const auto& m = *run.model;
+    for (int s = 1; s <= m.sectionCount; ++s)
+        if (m.sections[s].sectionType == SectionType::ElasticWithMomentCapacity) elasticPlasticNodes(run, s);
+}
+
 }  // namespace drovi

@@ -17,4 +17,9 @@ void Build_Direct_EI_Table(Run& run, int s);
 
 bool HasDirectEITable(SectionType type);
 
+// Plastic moment and elastic stiffness at every node of the elastic-plastic
+// sections, by the node's depth: again whenever the nodes move (a trial of
+// the studies gives the pile a length of its own).
+void SetElasticPlasticNodes(Run& run);
+
 }  // namespace drovi

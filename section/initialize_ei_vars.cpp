@@ -6,8 +6,8 @@
 #include "base/messages.h"
 #include "model/run.h"
 #include "section/geometry/section_geometry.h"
-#include "section/materials/prestress_report.h"
 #include "section/moment_curvature/axial_capacities.h"
+#include "section/report/prestress_report.h"
 #include "section/section_driver.h"
 
 namespace drovi {

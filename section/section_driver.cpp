@@ -10,10 +10,10 @@
 #include "section/direct_ei_tables.h"
 #include "section/geometry/section_geometry.h"
 #include "section/initialize_ei_vars.h"
-#include "section/materials/prestress_report.h"
 #include "section/moment_curvature/moment_curvature.h"
 #include "section/moment_curvature/thrust_list.h"
 #include "section/report/moment_curvature_report.h"
+#include "section/report/prestress_report.h"
 #include "section/report/section_properties.h"
 #include "section/report/table_plot_records.h"
 

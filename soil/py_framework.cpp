@@ -4,6 +4,7 @@
 
 #include "base/cells.h"
 #include "base/edit_format.h"
+#include "base/warnings.h"
 #include "model/pile_properties.h"
 #include "model/run.h"
 #include "model/soil_state.h"
@@ -40,11 +41,21 @@ constexpr double kGroundAboveHead = static_cast<double>(-0.00001f);
 }  // namespace
 
 LayerResistance::LayerResistance(Run& run, const PyLayerCall& call)
-    : total_(call.pass == PyPass::Analysis ? run.soil.layerResistance[call.layer] : scratch_), h_(run.nodes.h) {
+    : total_(call.pass == PyPass::Analysis ? run.soil.layerResistance[call.layer] : scratch_),
+      h_(run.nodes.h),
+      first_(call.first),
+      last_(call.last),
+      bottom_(run.model->layers[call.layer].bottomDepth) {
     const auto& m = *run.model;
     total_ = 0.0;
     applies_ = call.layer == 1 && m.groundSurfaceDepth < kGroundAboveHead;
     thickness_ = m.layers[1].bottomDepth - m.layers[1].topDepth;
+}
+
+void LayerResistance::atNode(int g, double q, double s) {
+    if (g != first_) between(above_, q);
+    if (g == last_) belowLastNode(q, bottom_ - s);
+    above_ = q;
 }
 
 void LayerResistance::between(double above, double here) { total_ += (above + here) * h_ / 2.0; }
@@ -55,7 +66,7 @@ void LayerResistance::wholeLayerAboveHead(double average) {
     if (applies_) total_ = average * thickness_;
 }
 
-bool StoreSecantModulus(Run& run, int g, double Es, [[maybe_unused]] double s, bool checkNumber, bool nodeInMessage) {
+bool StoreSecantModulus(Run& run, int g, double Es, bool checkNumber, bool nodeInMessage) {
     run.nodes.Es[g] = Es;
     if (checkNumber && std::isnan(Es)) {
         std::string line = "The computed value of soil modulus is not-a-number for node ";
@@ -68,6 +79,17 @@ bool StoreSecantModulus(Run& run, int g, double Es, [[maybe_unused]] double s, b
     // soil-movement term.
     if (run.model->soilMovementCount > 0) run.nodes.W[g] = run.nodes.ysm[g] * Es + run.nodes.distributedLoad[g];
     return true;
+}
+
+void WarnOutsideRange(Run& run, double strength, const StrengthRange& r) {
+    const UnitSystem units = run.model->options.unitSystem;
+    if (units == UnitSystem::USCS) {
+        if (strength < r.lowUscs) RecordWarning(run.warnings, r.belowUscs);
+        if (strength > r.highUscs) RecordWarning(run.warnings, r.aboveUscs);
+    } else if (units == UnitSystem::SI) {
+        if (strength < r.lowSi) RecordWarning(run.warnings, r.belowSi);
+        if (strength > r.highSi) RecordWarning(run.warnings, r.aboveSi);
+    }
 }
 
 void WritePlotLine7(Run& run, double s, int points, std::string_view literal, int curveNumber) {
@@ -84,6 +106,14 @@ void WriteCurveHeading(Run& run) {
     r.tab(6).put("y, " + len).tab(25).put("p, " + force + "/" + len);
     run.report.line(r.str());
     run.report.line("----------------    -----------------");
+}
+
+void WriteNarrowCurveHeading(Run& run) {
+    const std::string len = Trimmed(run.labels.length);
+    edit::Record r;
+    r.put("        y, " + len).tab(22).put("p, " + Trimmed(run.labels.force) + "/" + len);
+    run.report.line(r.str());
+    run.report.line("---------------   ---------------");
 }
 
 void WriteCurvePoint(Run& run, int i, double y, double p, std::string_view closing, int skip, int numberWidth,

@@ -31,6 +31,10 @@ struct PyLayerCall {
     bool belowBlockingLayer = false;
 };
 
+// Deflections (and slope angles) below this count as zero; at a zero
+// deflection a criterion takes its curve's initial modulus.
+inline constexpr double kTinyDeflection = 1e-14;
+
 // Distance along the pile s and vertical depth x of node g.
 struct NodeDepths {
     double s = 0.0;
@@ -52,6 +56,10 @@ double EquivalentDepthAt(Run& run, const PyLayerCall& call, int g, double x, dou
 class LayerResistance {
 public:
     LayerResistance(Run& run, const PyLayerCall& call);
+    // Node g's resistance per length q at distance s along the pile: the
+    // trapezoid from the node before it in the call, and at the call's last
+    // node q over the rest of the layer below s.
+    void atNode(int g, double q, double s);
     // The trapezoid from the node above to this one: (above + here) h / 2.
     void between(double above, double here);
     // At the last node: the resistance q over the `length` below it.
@@ -66,18 +74,35 @@ private:
     double h_;
     bool applies_;  // layer 1 with the ground surface above the pile head
     double thickness_;
+    int first_, last_;
+    double bottom_;       // of the layer
+    double above_ = 0.0;  // q of the node before
 };
 
 // Stores the secant modulus of node g and, with soil movements, its load
-// term: the movement term plus the node's distributed load (s, the node's
-// distance along the pile, is no longer needed for that). With `checkNumber`, a modulus that is not a number ends the
-// run with status 99 after the report line (with the node number when `nodeInMessage`). False when the run ended.
-bool StoreSecantModulus(Run& run, int g, double Es, double s, bool checkNumber, bool nodeInMessage);
+// term: the movement term plus the node's distributed load. With
+// `checkNumber`, a modulus that is not a number ends the run with status 99
+// after the report line (with the node number when `nodeInMessage`). False
+// when the run ended.
+bool StoreSecantModulus(Run& run, int g, double Es, bool checkNumber = false, bool nodeInMessage = false);
+
+// The range of a strength a criterion is meant for, in US customary units
+// and in SI, and the warning each side of it draws; general units are not
+// checked.
+struct StrengthRange {
+    double lowUscs, highUscs, lowSi, highSi;
+    int belowUscs, aboveUscs, belowSi, aboveSi;
+};
+void WarnOutsideRange(Run& run, double strength, const StrengthRange& range);
 
 // The curve on the report and the plot file.
 void WritePlotLine7(Run& run, double s, int points, std::string_view literal, int curveNumber);
 // Blank line, "y, <len>" at column 6 and "p, <force>/<len>" at column 25, dashes.
 void WriteCurveHeading(Run& run);
+// No blank line, "y, <len>" after eight blanks and "p, <force>/<len>" at
+// column 22, dashes: the columns under the headers of the rock, loess,
+// Piedmont and elastic subgrade curves.
+void WriteNarrowCurveHeading(Run& run);
 // One point: report cells of (y, p) and plot Line 8 with the point number
 // in `numberWidth` columns (0: as few as needed) after `skip` blanks.
 // A `marker` follows the p value on the report line.

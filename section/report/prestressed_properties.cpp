@@ -7,7 +7,7 @@
 #include "base/cells.h"
 #include "base/channel.h"
 #include "base/edit_format.h"
-#include "section/report/report_lines.h"
+#include "model/unit_labels.h"
 
 namespace drovi {
 namespace {
@@ -87,7 +87,7 @@ std::string columnAt(std::string line, int column, const std::string& text) {
 void WritePrestressedProperties(OutputChannel& r, const PileSection& s, const SectionState& st) {
     const SectionUnitLabels& u = st.labels;
     const bool si = st.units.si;
-    const std::string length = TrimmedUnit(u.length);
+    const std::string length = Trimmed(u.length);
     const Dimensions d = dimensions(s);
     r.line(d.title);
     r.line(std::string(std::string(d.title).size(), '-'));

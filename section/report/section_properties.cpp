@@ -6,9 +6,9 @@
 #include "base/cells.h"
 #include "base/channel.h"
 #include "base/edit_format.h"
+#include "model/unit_labels.h"
 #include "section/moment_curvature/axial_capacities.h"
 #include "section/report/prestressed_properties.h"
-#include "section/report/report_lines.h"
 
 namespace drovi {
 namespace {
@@ -225,7 +225,7 @@ void steelPipe(PropertyBlock& b, const PileSection& s, const SectionState& st) {
     b.value("Moment of Inertia", I, u.inertia);
     // The modulus as the input gives it: psi times in^4 is lb-in^2.
     b.value("Elastic Bending Stiffness", s.steelModulus * I, u.stiffness);
-    b.value("Plastic Modulus, Z", Z, TrimmedUnit(u.length) + "^3");
+    b.value("Plastic Modulus, Z", Z, Trimmed(u.length) + "^3");
     // Fy Z as the plastic moment; the nominal capacity of the moment-curvature
     // table is the moment at the pipe's strain limit, a little below it.
     b.value("Plastic Moment Capacity = Fy Z", m.casing.fy * Z, u.moment);

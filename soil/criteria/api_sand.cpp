@@ -168,23 +168,20 @@ void printCurve(Run& run, const PyLayerCall& call, int g, const ApiSandNode& n) 
 
 void Compute_PY_APISand(Run& run, const PyLayerCall& call) {
     LayerResistance resistance(run, call);  // of p at yu = 3b/80
-    double above = 0.0;
     double F = 1.0;
     for (int g = call.first; g <= call.last; ++g) {
         ApiSandNode n;
         if (!apiSandAt(run, call, g, F, n)) return;
         const double pr = n.curve.p(3.0 * n.b / 80.0);
-        if (g != call.first) resistance.between(above, pr);
-        if (g == call.last) resistance.belowLastNode(pr, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, pr, n.d.s);
         resistance.wholeLayerAboveHead(pr * 0.5);
-        above = pr;
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, g, n);
             continue;
         }
         const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? n.k * n.zeq : n.pm * n.curve.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -182,22 +182,19 @@ void printCurve(Run& run, const PyLayerCall& call, int g, const SiltNode& n) {
 
 void Compute_PY_CementedSilt(Run& run, const PyLayerCall& call) {
     LayerResistance resistance(run, call);  // of pu
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         SiltNode n;
         if (!siltAt(run, call, g, n)) return;
         const double pu = n.curve.pu;
-        if (g != call.first) resistance.between(above, pu);
-        if (g == call.last) resistance.belowLastNode(pu, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, pu, n.d.s);
         resistance.wholeLayerAboveHead((3.0 * n.c * n.b + pu) * 0.5);
-        above = pu;
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, g, n);
             continue;
         }
         const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? n.pm * n.curve.kx / n.ym : n.pm * n.curve.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -30,10 +30,7 @@ void printHeader(Run& run, const PyLayerCall& call, double x, double z, double b
     r.line(LabelAt56("p-multiplier") + edit::F(pm, 12, 5));
     r.line(LabelAt56("y-multiplier") + edit::F(ym, 12, 5));
     r.blank();
-    edit::Record heading;
-    heading.put("        y, " + len).tab(22).put("p, " + force + "/" + len);
-    r.line(heading.str());
-    r.line("---------------   ---------------");
+    WriteNarrowCurveHeading(run);
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ void Compute_PY_ElasticSubgrade(Run& run, const PyLayerCall& call) {
         const double pm = pMultiplierAt(m, d.s);
         const double ym = yMultiplierAt(m, d.s);
         if (call.pass == PyPass::Analysis) {
-            if (!StoreSecantModulus(run, g, pm * curve.modulus() / ym, d.s, false, false)) return;
+            if (!StoreSecantModulus(run, g, pm * curve.modulus() / ym)) return;
             continue;
         }
         printHeader(run, call, d.x, d.x - m.groundSurfaceDepth, curve.b, curve.k, pm, ym);

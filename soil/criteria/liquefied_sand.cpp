@@ -78,7 +78,6 @@ void Compute_PY_LiquefiedSand(Run& run, const PyLayerCall& call) {
     // A static run gives no number of cycles: one.
     if (m.options.numberOfCycles <= 0.0) m.options.numberOfCycles = 1.0;
     LayerResistance resistance(run, call);  // of pu
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         const NodeDepths d = DepthsOfNode(run, call, g);
         const double z = d.x - m.groundSurfaceDepth;
@@ -90,15 +89,13 @@ void Compute_PY_LiquefiedSand(Run& run, const PyLayerCall& call) {
         LiquefiedSandCurve k;
         if (!MakeLiquefiedSandCurve(gamma, z, b, m.options.unitSystem, k))
             return widthOutOfRange(run, call.layer, d.x, b);
-        if (g != call.first) resistance.between(above, k.pu);
-        if (g == call.last) resistance.belowLastNode(k.pu, m.layers[call.layer].bottomDepth - d.s);
-        above = k.pu;
+        resistance.atNode(g, k.pu, d.s);
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, g, d.s, z, b, gamma, k, pm, ym);
             continue;
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
-        StoreSecantModulus(run, g, pm * k.secant(yr) / ym, d.s, false, false);
+        StoreSecantModulus(run, g, pm * k.secant(yr) / ym);
     }
     // The equivalent depth of the layers below reads this copy when a pass
     // leaves the layer's sum empty.

@@ -17,7 +17,6 @@ namespace {
 // A loess curve carries the Piedmont literal on plot Line 7, as the front end knows it.
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ";
 constexpr const char* kLine8 = "): y, p, for Loess";
-constexpr double kZeroDeflection = 1e-14;
 constexpr double kPrintedDeflections[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
 
 void inputError70(Run& run, int layer, double N) {
@@ -53,10 +52,7 @@ void printCurve(Run& run, const PyLayerCall& call, int g, double s, double x, do
     r.line(LabelAt56("p-multiplier") + edit::F(pm, 12, 5));
     r.line(LabelAt56("y-multiplier") + edit::F(ym, 12, 5));
     r.blank();
-    edit::Record heading;
-    heading.put("        y, " + len).tab(22).put("p, " + force);
-    r.line(heading.str());
-    r.line("---------------   ---------------");
+    WriteNarrowCurveHeading(run);
     WritePlotLine7(run, s, 17, kLine7, g);
     for (int i = 1; i <= 17; ++i) {
         const double y = kPrintedDeflections[i - 1] * k.yref;
@@ -83,8 +79,8 @@ void Compute_PY_Loess(Run& run, const PyLayerCall& call) {
             continue;
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
-        const double Es = yr < kZeroDeflection ? pm * k.Ei / ym : pm * (k.p(yr) / yr) / ym;
-        StoreSecantModulus(run, g, Es, d.s, false, false);
+        const double Es = yr < kTinyDeflection ? pm * k.Ei / ym : pm * (k.p(yr) / yr) / ym;
+        StoreSecantModulus(run, g, Es);
     }
 }
 

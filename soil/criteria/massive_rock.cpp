@@ -22,7 +22,6 @@ constexpr double kSurfaceUscs = f(0.0001f);
 constexpr double kSurfaceSi = f(0.00000254f);
 constexpr double kFootUscs = 12.0;
 constexpr double kFootSi = 0.3048;
-constexpr double kTinyDeflection = 1e-14;
 constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ";
@@ -140,14 +139,11 @@ void printCurve(Run& run, const PyLayerCall& call, int g, const MassiveRockNode&
 void Compute_PY_MassiveRock(Run& run, const PyLayerCall& call) {
     if (call.first <= call.last && !layerDataPresent(run, call.layer)) return;
     LayerResistance resistance(run, call);  // of pu
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         MassiveRockNode n;
         if (!massiveRockAt(run, call, g, n)) return;
         const MassiveRockCurve& k = n.curve;
-        if (g != call.first) resistance.between(above, k.pu);
-        if (g == call.last) resistance.belowLastNode(k.pu, run.model->layers[call.layer].bottomDepth - n.d.s);
-        above = k.pu;
+        resistance.atNode(g, k.pu, n.d.s);
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, g, n);
             continue;
@@ -156,7 +152,7 @@ void Compute_PY_MassiveRock(Run& run, const PyLayerCall& call) {
         // force per length, not a modulus).
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? k.Ki / n.ym : n.pm * k.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

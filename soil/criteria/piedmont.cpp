@@ -49,10 +49,7 @@ void printCurve(Run& run, const PyLayerCall& call, int g, double s, double x, co
     r.line(LabelAt56("p-multiplier") + edit::F(pm, 12, 5));
     r.line(LabelAt56("y-multiplier") + edit::F(ym, 12, 5));
     r.blank();
-    edit::Record heading;
-    heading.put("        y, " + len).tab(22).put("p, " + force);
-    r.line(heading.str());
-    r.line("---------------   ---------------");
+    WriteNarrowCurveHeading(run);
     WritePlotLine7(run, s, 17, kLine7, g);
     for (int i = 1; i <= 17; ++i) {
         const double y = i == 1 ? 0.0 : i <= 15 ? (i - 1) * k.yw / 15.0 : i == 16 ? k.yw : k.b + k.yw;
@@ -77,7 +74,7 @@ void Compute_PY_Piedmont(Run& run, const PyLayerCall& call) {
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
         const double Es = yr < kZeroDeflection ? pm * k.initialModulus() / ym : pm * k.p(yr) / (yr * ym);
-        StoreSecantModulus(run, g, Es, d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

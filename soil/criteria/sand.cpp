@@ -22,7 +22,8 @@ struct ReeseSandNode : SandNode {
     double k = 0.0;
     bool defaultK = false;
     SandAngles a{};
-    double z = 0.0, zeq = 0.0, pst = 0.0, psd = 0.0, ps = 0.0, A = 0.0, B = 0.0;
+    double z = 0.0, zeq = 0.0, A = 0.0, B = 0.0;
+    SandResistance sand;
     ReeseSandCurve curve;
 };
 
@@ -84,13 +85,10 @@ bool reeseSandAt(Run& run, const PyLayerCall& call, int g, ReeseSandNode& n) {
     n.z = n.d.x - m.groundSurfaceDepth;
     n.zeq = EquivalentDepthAt(run, call, g, n.d.x, n.z,
                               EquivalentDepthInput{n.b, 0.0, n.gamma, 0.0, n.phi, kK0, n.z, cyclic});
-    const SandResistance r = ReeseSandResistance(n.a, sloped, m.slopeMinusBatter, n.y, n.gamma, n.zeq, n.z, n.b);
-    n.pst = r.pst;
-    n.psd = r.psd;
-    n.ps = r.ps;
+    n.sand = ReeseSandResistance(n.a, sloped, m.slopeMinusBatter, n.y, n.gamma, n.zeq, n.z, n.b);
     n.A = sandCoefficientAt(n.zeq, n.b, cyclic ? SandTable::CyclicA : SandTable::StaticA);
     n.B = sandCoefficientAt(n.zeq, n.b, cyclic ? SandTable::CyclicB : SandTable::StaticB);
-    n.curve = MakeReeseSandCurve(n.ps, n.A, n.B, n.b, n.k, n.zeq);
+    n.curve = MakeReeseSandCurve(n.sand.ps, n.A, n.B, n.b, n.k, n.zeq);
     return true;
 }
 
@@ -100,7 +98,7 @@ bool storeModulus(Run& run, int g, const ReeseSandNode& n) {
     const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
     const double Es = yr >= kTinyDeflection ? n.pm * n.curve.p(yr) / (yr * n.ym) : n.curve.kx;
     if (!std::isnan(Es)) {
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
         return true;
     }
     run.nodes.Es[g] = Es;
@@ -140,10 +138,10 @@ void printHeader(Run& run, const PyLayerCall& call, const ReeseSandNode& n) {
     r.line(LabelAt56("K active                   ") + F12(n.a.Ka, 3));
     r.line(LabelAt56("K passive                  ") + F12(n.a.Kp, 3));
     r.line(LabelAt56("K0                         ") + F12(n.a.K0, 3));
-    r.line(LabelAt56("Pst                        ") + F12(n.pst, 3) + " " + force);
-    r.line(LabelAt56("Psd                        ") + F12(n.psd, 3) + " " + force);
-    r.line(LabelAt56(n.psd > n.pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ") + F12(n.ps, 3) +
-           " " + force);
+    r.line(LabelAt56("Pst                        ") + F12(n.sand.pst, 3) + " " + force);
+    r.line(LabelAt56("Psd                        ") + F12(n.sand.psd, 3) + " " + force);
+    r.line(LabelAt56(n.sand.psd > n.sand.pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ") +
+           F12(n.sand.ps, 3) + " " + force);
     r.line(LabelAt56(cyclic ? "A (cyclic)       " : "A (static)       ") + F12(n.A, 4));
     r.line(LabelAt56(cyclic ? "B (cyclic)       " : "B (static)       ") + F12(n.B, 4));
     r.line(LabelAt56("C = pm/(ym^(1/n))      ") + F12(c.C, 4));
@@ -232,15 +230,12 @@ void printCurve(Run& run, const PyLayerCall& call, int g, const ReeseSandNode& n
 
 void Compute_PY_Sand(Run& run, const PyLayerCall& call) {
     LayerResistance resistance(run, call);  // of pu
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         ReeseSandNode n;
         if (!reeseSandAt(run, call, g, n)) return;
         const double pu = n.curve.pu;
-        if (g != call.first) resistance.between(above, pu);
-        if (g == call.last) resistance.belowLastNode(pu, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, pu, n.d.s);
         resistance.wholeLayerAboveHead(pu * 0.5);
-        above = pu;
         if (call.pass == PyPass::CurveReport)
             printCurve(run, call, g, n);
         else if (!storeModulus(run, g, n))

@@ -11,8 +11,6 @@
 namespace drovi {
 
 inline constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
-// Deflections (and angles) below this count as zero.
-inline constexpr double kTinyDeflection = 1e-14;
 
 // What both criteria read at a node.
 struct SandNode {

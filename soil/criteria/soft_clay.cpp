@@ -206,7 +206,7 @@ void Compute_PY_SoftClay(Run& run, const PyLayerCall& call) {
         const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
         const bool linear = yr < k.linearLimit();
         const double Es = linear ? k.Eslim() : n.pm * k.p(yr) / (n.ym * yr);
-        if (!StoreSecantModulus(run, g, Es, n.d.s, true, !linear)) return;
+        if (!StoreSecantModulus(run, g, Es, true, !linear)) return;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
-#include "model/pile_properties.h"
 #include "model/run.h"
 #include "soil/criteria/stiff_clay_free_water_curve.h"
 #include "soil/criteria/stiff_clay_node.h"
@@ -18,12 +17,14 @@ namespace {
 constexpr double f(float v) { return static_cast<double>(v); }
 
 // 500 and 8000 psf in psi, and 500 psf and 8000 psf in kPa.
-constexpr double kWeakUscs = f(3.4722223f);
-constexpr double kStrongUscs = f(55.555557f);
-constexpr double kWeakSi = f(23.940128f);
-constexpr double kStrongSi = f(383.04205f);
-constexpr double kZeroStrength = 1e-10;
-constexpr double kTinyDeflection = 1e-14;
+constexpr StrengthRange kStrengthRange{f(3.4722223f),
+                                       f(55.555557f),
+                                       f(23.940128f),
+                                       f(383.04205f),
+                                       kWarningFreeWaterWeakUscs,
+                                       kWarningFreeWaterStrongUscs,
+                                       kWarningFreeWaterWeakSi,
+                                       kWarningFreeWaterStrongSi};
 
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ";
 constexpr const char* kLine8Static = "): y, p, for static stiff clay with free water";
@@ -39,22 +40,9 @@ void inputError14(Run& run) {
     run.terminate(ErrorCode::Input(14));
 }
 
-void warnStrength(Run& run, double c) {
-    const UnitSystem units = run.model->options.unitSystem;
-    if (units == UnitSystem::USCS) {
-        if (c < kWeakUscs) RecordWarning(run.warnings, kWarningFreeWaterWeakUscs);
-        if (c > kStrongUscs) RecordWarning(run.warnings, kWarningFreeWaterStrongUscs);
-    } else if (units == UnitSystem::SI) {
-        if (c < kWeakSi) RecordWarning(run.warnings, kWarningFreeWaterWeakSi);
-        if (c > kStrongSi) RecordWarning(run.warnings, kWarningFreeWaterStrongSi);
-    }
-}
-
 // The curve of node g and what its header prints.
-struct FreeWaterNode {
-    NodeDepths d;
-    double z = 0.0, zeq = 0.0, b = 0.0, c = 0.0, ca = 0.0, gamma = 0.0, eps50 = 0.0, k = 0.0;
-    double pm = 1.0, ym = 1.0, y = 0.0;
+struct FreeWaterNode : StiffClayNode {
+    double ca = 0.0;
     StiffClayFreeWaterCurve curve;
 };
 
@@ -86,18 +74,13 @@ double averageAbove(Run& run, const PyLayerCall& call, int g, double x, double c
 // False when the run ended.
 bool freeWaterAt(Run& run, const PyLayerCall& call, int g, RunningAverage& running, FreeWaterNode& n) {
     const auto& m = *run.model;
-    n.d = DepthsOfNode(run, call, g);
+    if (!ReadStiffClayNode(run, call, g, n)) return false;
     const double x = n.d.x;
-    n.pm = pMultiplierAt(m, n.d.s);
-    n.ym = yMultiplierAt(m, n.d.s);
-    n.b = pilePropertiesAt(m, n.d.s).width;
-    n.c = fn_c(run, x);
-    if (run.failed()) return false;
-    if (g != call.first && n.c < kZeroStrength) {
+    if (g != call.first && n.c < kZeroStiffClayStrength) {
         inputError14(run);
         return false;
     }
-    if (!AtInteriorStrengthPoint(m, x)) warnStrength(run, n.c);
+    if (!AtInteriorStrengthPoint(m, x)) WarnOutsideRange(run, n.c, kStrengthRange);
     n.gamma = averageUnitWeight(run, x);
     if (run.failed()) return false;
     n.ca = averageAbove(run, call, g, x, n.c, running);
@@ -125,11 +108,7 @@ void printHeader(Run& run, const PyLayerCall& call, const FreeWaterNode& n) {
     run.report.line(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                            : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
     run.report.blank();
-    WriteHeaderLine(run, "Soil Layer Number           = ", edit::I(call.layer, 12));
-    WriteHeaderLine(run, "Depth below pile head       = ", F(n.d.x, 3), len);
-    WriteHeaderLine(run, "Depth below ground surface  = ", F(n.z, 3), len);
-    WriteHeaderLine(run, "Equivalent Depth            = ", F(n.zeq, 3), len);
-    WriteHeaderLine(run, "Diameter                    = ", F(n.b, 3), len);
+    WriteStiffClayDepthLines(run, call, n);
     WriteHeaderLine(run, "c (at curve depth)          = ", F(n.c, 3), force + "/" + len + "**2");
     WriteHeaderLine(run, "Avergage c                  = ", F(n.ca, 3), force + "/" + len + "**2");
     WriteHeaderLine(run, "Average Eff. Unit Weight    = ", F(n.gamma, 5), force + "/" + len + "**3");
@@ -191,22 +170,19 @@ void printCurve(Run& run, const PyLayerCall& call, int g, const FreeWaterNode& n
 void Compute_PY_StiffClayFreeWater(Run& run, const PyLayerCall& call) {
     LayerResistance resistance(run, call);  // of the residual resistance
     RunningAverage running;
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         FreeWaterNode n;
         if (!freeWaterAt(run, call, g, running, n)) return;
         const StiffClayFreeWaterCurve& k = n.curve;
-        if (g != call.first) resistance.between(above, k.pr);
-        if (g == call.last) resistance.belowLastNode(k.pr, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, k.pr, n.d.s);
         resistance.wholeLayerAboveHead(0.5 * (2.0 * n.ca * n.b + k.pc));
-        above = k.pr;
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, g, n);
             continue;
         }
         const double yr = std::fabs(n.y - run.nodes.ysm[g]) / n.ym;
         const double Es = yr < kTinyDeflection ? k.kx : n.pm * k.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

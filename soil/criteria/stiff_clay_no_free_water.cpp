@@ -8,7 +8,6 @@
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "base/messages.h"
-#include "model/pile_properties.h"
 #include "model/run.h"
 #include "soil/criteria/stiff_clay_no_free_water_curve.h"
 #include "soil/criteria/stiff_clay_node.h"
@@ -20,30 +19,30 @@ namespace {
 
 constexpr double f(float v) { return static_cast<double>(v); }
 
-// 500 and 8000 psf in psi and in kPa.
-constexpr double kWeakUscs = f(3.4722223f);
-constexpr double kStrongUscs = f(55.555557f);
-constexpr double kWeakSi = f(23.940001f);
-constexpr double kStrongSi = f(383.04001f);
-constexpr double kZeroStrength = 1e-10;
-constexpr double kTinyDeflection = 1e-14;
 constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 
-// What differs between the two criteria.
+// What differs between the two criteria: the warnings on the strength
+// (500 and 8000 psf in psi and in kPa) and the plot literals.
 struct Variant {
     bool withK;
-    int warnings[4];  // weak and strong in US customary units, then in SI
+    StrengthRange strength;
     const char* line7;
     const char* line8;
 };
 
+constexpr double kWeakUscs = f(3.4722223f);
+constexpr double kStrongUscs = f(55.555557f);
+constexpr double kWeakSi = f(23.940001f);
+constexpr double kStrongSi = f(383.04001f);
+
 constexpr Variant kPlain{false,
-                         {kWarningNoFreeWaterWeakUscs, kWarningNoFreeWaterStrongUscs, kWarningNoFreeWaterWeakSi,
-                          kWarningNoFreeWaterStrongSi},
+                         {kWeakUscs, kStrongUscs, kWeakSi, kStrongSi, kWarningNoFreeWaterWeakUscs,
+                          kWarningNoFreeWaterStrongUscs, kWarningNoFreeWaterWeakSi, kWarningNoFreeWaterStrongSi},
                          "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
                          "): y, p, for stiff clay w/o water"};
 constexpr Variant kWithK{true,
-                         {kWarningWithKWeakUscs, kWarningWithKStrongUscs, kWarningWithKWeakSi, kWarningWithKStrongSi},
+                         {kWeakUscs, kStrongUscs, kWeakSi, kStrongSi, kWarningWithKWeakUscs, kWarningWithKStrongUscs,
+                          kWarningWithKWeakSi, kWarningWithKStrongSi},
                          "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. ",
                          "): y, p, for stiff clay with k"};
 
@@ -62,40 +61,22 @@ void inputError13(Run& run, bool withK) {
     run.terminate(ErrorCode::Input(13));
 }
 
-void warnStrength(Run& run, const Variant& v, double c) {
-    const UnitSystem units = run.model->options.unitSystem;
-    if (units == UnitSystem::USCS) {
-        if (c < kWeakUscs) RecordWarning(run.warnings, v.warnings[0]);
-        if (c > kStrongUscs) RecordWarning(run.warnings, v.warnings[1]);
-    } else if (units == UnitSystem::SI) {
-        if (c < kWeakSi) RecordWarning(run.warnings, v.warnings[2]);
-        if (c > kStrongSi) RecordWarning(run.warnings, v.warnings[3]);
-    }
-}
-
 // The curve of node g and what its header prints.
-struct NoFreeWaterNode {
-    NodeDepths d;
-    double z = 0.0, zeq = 0.0, b = 0.0, c = 0.0, caG = 0.0, gamma = 0.0, eps50 = 0.0, k = 0.0;
-    double pm = 1.0, ym = 1.0, y = 0.0;
+struct NoFreeWaterNode : StiffClayNode {
+    double caG = 0.0;
     StiffClayNoFreeWaterCurve curve;
 };
 
 // False when the run ended.
 bool noFreeWaterAt(Run& run, const PyLayerCall& call, const Variant& v, int g, NoFreeWaterNode& n) {
     const auto& m = *run.model;
-    n.d = DepthsOfNode(run, call, g);
+    if (!ReadStiffClayNode(run, call, g, n)) return false;
     const double x = n.d.x;
-    n.pm = pMultiplierAt(m, n.d.s);
-    n.ym = yMultiplierAt(m, n.d.s);
-    n.b = pilePropertiesAt(m, n.d.s).width;
-    n.c = fn_c(run, x);
-    if (run.failed()) return false;
-    if (g != call.first && n.c < kZeroStrength) {
+    if (g != call.first && n.c < kZeroStiffClayStrength) {
         inputError13(run, v.withK);
         return false;
     }
-    if (!AtInteriorStrengthPoint(m, x)) warnStrength(run, v, n.c);
+    if (!AtInteriorStrengthPoint(m, x)) WarnOutsideRange(run, n.c, v.strength);
     n.caG = averageStrength(run, x);
     if (run.failed()) return false;
     n.gamma = averageUnitWeight(run, x);
@@ -163,11 +144,7 @@ void printWithKHeader(Run& run, const PyLayerCall& call, const NoFreeWaterNode& 
                                      : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
     run.report.line("With Option of Defining Initial k");
     run.report.blank();
-    WriteHeaderLine(run, "Soil Layer Number           = ", edit::I(call.layer, 12));
-    WriteHeaderLine(run, "Depth below pile head       = ", F(n.d.x, 3), len);
-    WriteHeaderLine(run, "Depth below ground surface  = ", F(n.z, 3), len);
-    WriteHeaderLine(run, "Equivalent Depth            = ", F(n.zeq, 3), len);
-    WriteHeaderLine(run, "Diameter                    = ", F(n.b, 3), len);
+    WriteStiffClayDepthLines(run, call, n);
     WriteHeaderLine(run, "Undrained cohesion, c       = ", F(n.c, 5), force + "/" + len + "**2");
     WriteHeaderLine(run, "Average Eff. Unit Weight    = ", F(n.gamma, 5), force + "/" + len + "**3");
     WriteHeaderLine(run, "k                           = ", edit::F(n.k, 12, 0), run.labels.unitWeight);
@@ -209,15 +186,12 @@ void printCurve(Run& run, const PyLayerCall& call, const Variant& v, int g, cons
 
 void noFreeWater(Run& run, const PyLayerCall& call, const Variant& v) {
     LayerResistance resistance(run, call);  // of pu
-    double above = 0.0;
     for (int g = call.first; g <= call.last; ++g) {
         NoFreeWaterNode n;
         if (!noFreeWaterAt(run, call, v, g, n)) return;
         const StiffClayNoFreeWaterCurve& k = n.curve;
-        if (g != call.first) resistance.between(above, k.pu);
-        if (g == call.last) resistance.belowLastNode(k.pu, run.model->layers[call.layer].bottomDepth - n.d.s);
+        resistance.atNode(g, k.pu, n.d.s);
         resistance.wholeLayerAboveHead((3.0 * n.caG * n.b + k.pu) * 0.5);
-        above = k.pu;
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, v, g, n);
             continue;
@@ -228,7 +202,7 @@ void noFreeWater(Run& run, const PyLayerCall& call, const Variant& v) {
             Es = yr < kTinyDeflection ? k.kx : n.pm * k.p(yr) / (yr * n.ym);
         else
             Es = yr < k.ymin ? k.Emin : n.pm * k.p(yr) / (yr * n.ym);
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/pile_properties.h"
 #include "model/run.h"
 #include "soil/soil_lookups.h"
 
@@ -22,6 +23,16 @@ void runtimeError13(Run& run) {
 }
 
 }  // namespace
+
+bool ReadStiffClayNode(Run& run, const PyLayerCall& call, int g, StiffClayNode& n) {
+    const auto& m = *run.model;
+    n.d = DepthsOfNode(run, call, g);
+    n.pm = pMultiplierAt(m, n.d.s);
+    n.ym = yMultiplierAt(m, n.d.s);
+    n.b = pilePropertiesAt(m, n.d.s).width;
+    n.c = fn_c(run, n.d.x);
+    return !run.failed();
+}
 
 bool StiffClayEps50(Run& run, int g, double given, double c, StiffClayFamily family, double& eps50) {
     eps50 = given;
@@ -72,6 +83,15 @@ double LayerAverageStrengthAt(Run& run, int layer, double x, double c) {
 
 void WriteHeaderLine(Run& run, const std::string& label, const std::string& value, const std::string& unit) {
     run.report.line(label + value + (unit.empty() ? "" : " " + unit));
+}
+
+void WriteStiffClayDepthLines(Run& run, const PyLayerCall& call, const StiffClayNode& n) {
+    const std::string len = Trimmed(run.labels.length);
+    WriteHeaderLine(run, "Soil Layer Number           = ", edit::I(call.layer, 12));
+    WriteHeaderLine(run, "Depth below pile head       = ", edit::F(n.d.x, 12, 3), len);
+    WriteHeaderLine(run, "Depth below ground surface  = ", edit::F(n.z, 12, 3), len);
+    WriteHeaderLine(run, "Equivalent Depth            = ", edit::F(n.zeq, 12, 3), len);
+    WriteHeaderLine(run, "Diameter                    = ", edit::F(n.b, 12, 3), len);
 }
 
 }  // namespace drovi

@@ -1,6 +1,7 @@
-// What the three stiff clay routines share at a node: the defaults of eps50
-// and k (and their absence in general units), the running average of the
-// strength down a layer, and the property lines of their printed headers.
+// What the three stiff clay routines share at a node: what they read there,
+// the defaults of eps50 and k (and their absence in general units), the
+// running average of the strength down a layer, and the property lines of
+// their printed headers.
 #pragma once
 
 #include <string>
@@ -9,6 +10,20 @@
 #include "soil/py_framework.h"
 
 namespace drovi {
+
+// Strengths below this count as zero.
+inline constexpr double kZeroStiffClayStrength = 1e-10;
+
+// What the stiff clay routines read at a node and print in a curve's header.
+struct StiffClayNode {
+    NodeDepths d;
+    double z = 0.0, zeq = 0.0, b = 0.0, c = 0.0, gamma = 0.0, eps50 = 0.0, k = 0.0;
+    double pm = 1.0, ym = 1.0, y = 0.0;
+};
+
+// The node's depths, multipliers, width and strength c. False when the
+// look-up of c ended the run.
+bool ReadStiffClayNode(Run& run, const PyLayerCall& call, int g, StiffClayNode& n);
 
 // eps50 at the node: the layer's value, or the default of the strength's
 // class when it gives none. General units have no default: y50 would be 0
@@ -30,5 +45,9 @@ double LayerAverageStrengthAt(Run& run, int layer, double x, double c);
 
 // "label value unit" with the unit after one blank, when there is one.
 void WriteHeaderLine(Run& run, const std::string& label, const std::string& value, const std::string& unit = "");
+
+// The layer and the depths and width of the node, the first lines of the
+// headers with "=" at column 29.
+void WriteStiffClayDepthLines(Run& run, const PyLayerCall& call, const StiffClayNode& n);
 
 }  // namespace drovi

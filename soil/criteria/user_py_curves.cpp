@@ -16,7 +16,6 @@ namespace {
 
 constexpr double f(float v) { return static_cast<double>(v); }
 
-constexpr double kZeroDeflection = 1e-14;
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ";
 constexpr const char* kLine8 = "): y, p, for user-input p-y curve";
 // The printed deflections after 0 and 0.001, in pile widths, and the last.
@@ -119,8 +118,8 @@ void Compute_PY_UserInput(Run& run, const PyLayerCall& call) {
             continue;
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
-        const double Es = yr < kZeroDeflection ? pm * k.initialSlope() / ym : pm * k.p(yr) / (ym * yr);
-        StoreSecantModulus(run, g, Es, d.s, false, false);
+        const double Es = yr < kTinyDeflection ? pm * k.initialSlope() / ym : pm * k.p(yr) / (ym * yr);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

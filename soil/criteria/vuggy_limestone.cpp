@@ -16,21 +16,17 @@ namespace {
 
 // Limits of c = qu/2 as the criterion tests them: 500 to 2500 psi, and in
 // SI 6895 to 17237.5 kPa (the message quotes qu from 1000 to 2500 psi).
-constexpr double kLowUscs = 500.0;
-constexpr double kHighUscs = 2500.0;
-constexpr double kLowSi = 6895.0;
-constexpr double kHighSi = 17237.5;
-constexpr double kTinyDeflection = 1e-14;
+constexpr StrengthRange kStrengthRange{500.0,
+                                       2500.0,
+                                       6895.0,
+                                       17237.5,
+                                       kWarningVuggyStrength,
+                                       kWarningVuggyStrength,
+                                       kWarningVuggyStrength,
+                                       kWarningVuggyStrength};
 
 constexpr const char* kLine7 = "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ";
 constexpr const char* kLine8 = "): y, p, for vuggy limestone rock";
-
-void warnStrength(Run& run, double c) {
-    const UnitSystem units = run.model->options.unitSystem;
-    const bool outside = (units == UnitSystem::USCS && (c < kLowUscs || c > kHighUscs)) ||
-                         (units == UnitSystem::SI && (c < kLowSi || c > kHighSi));
-    if (outside) RecordWarning(run.warnings, kWarningVuggyStrength);
-}
 
 void printHeader(Run& run, const PyLayerCall& call, const NodeDepths& d, double z, double b, double qu, double pm,
                  double ym) {
@@ -48,10 +44,7 @@ void printHeader(Run& run, const PyLayerCall& call, const NodeDepths& d, double 
     r.line("Uniaxial Compressive Strength = " + F(qu, 3) + " " + force + "/" + len + "**2");
     r.line("p-multiplier                  = " + F(pm, 5));
     r.line("y-multiplier                  = " + F(ym, 5));
-    edit::Record heading;
-    heading.put("        y, " + len).tab(22).put("p, " + force + "/" + len);
-    r.line(heading.str());
-    r.line("---------------   ---------------");
+    WriteNarrowCurveHeading(run);
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ void Compute_PY_VuggyLimestone(Run& run, const PyLayerCall& call) {
         const double gamma = averageUnitWeight(run, d.x);
         if (run.failed()) return;
         const VuggyLimestoneCurve k = MakeVuggyLimestoneCurve(qu, b, gamma, z);
-        if (d.x > m.layers[layer].topDepth) warnStrength(run, k.c);
+        if (d.x > m.layers[layer].topDepth) WarnOutsideRange(run, k.c, kStrengthRange);
         if (call.pass == PyPass::Analysis) {
             // The node's own deflection: the criterion takes no soil movement.
             const double yr = std::fabs(run.nodes.y[g]) / ym;

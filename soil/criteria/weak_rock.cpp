@@ -16,10 +16,15 @@ namespace {
 
 constexpr double f(float v) { return static_cast<double>(v); }
 
-constexpr double kLowUscs = 100.0;  // psi
-constexpr double kHighUscs = 1000.0;
-constexpr double kLowSi = 689.5;  // kPa
-constexpr double kHighSi = 6895.0;
+// qu from 100 to 1000 psi, 689.5 to 6895 kPa.
+constexpr StrengthRange kStrengthRange{100.0,
+                                       1000.0,
+                                       689.5,
+                                       6895.0,
+                                       kWarningWeakRockLowUscs,
+                                       kWarningWeakRockHighUscs,
+                                       kWarningWeakRockLowSi,
+                                       kWarningWeakRockHighSi};
 constexpr double kKrmLow = f(0.00005f);
 constexpr double kKrmHigh = f(0.0005f);
 constexpr double kZeroStrength = 1e-10;
@@ -80,17 +85,6 @@ void weakRockCurveError(Run& run, int layer, double x, const std::string& why) {
     run.terminate(ErrorCode::Runtime(kErrorWeakRockCurve));
 }
 
-void warnStrength(Run& run, double qu) {
-    const UnitSystem units = run.model->options.unitSystem;
-    if (units == UnitSystem::USCS) {
-        if (qu < kLowUscs) RecordWarning(run.warnings, kWarningWeakRockLowUscs);
-        if (qu > kHighUscs) RecordWarning(run.warnings, kWarningWeakRockHighUscs);
-    } else if (units == UnitSystem::SI) {
-        if (qu < kLowSi) RecordWarning(run.warnings, kWarningWeakRockLowSi);
-        if (qu > kHighSi) RecordWarning(run.warnings, kWarningWeakRockHighSi);
-    }
-}
-
 // Depth below the top of the rock: from the top of the layer, and through
 // the weak rock and vuggy limestone layers directly above it.
 double depthInRock(const AnalysisModel& m, int layer, double x) {
@@ -123,7 +117,7 @@ bool weakRockAt(Run& run, const PyLayerCall& call, int g, WeakRockNode& n) {
     n.qu = fn_c(run, x);
     if (run.failed()) return false;
     const bool onInterface = AtInteriorStrengthPoint(m, x);
-    if (!onInterface) warnStrength(run, n.qu);
+    if (!onInterface) WarnOutsideRange(run, n.qu, kStrengthRange);
     if (!onInterface && n.qu <= 0.0) {
         inputError62(run, layer);
         return false;
@@ -230,7 +224,7 @@ void Compute_PY_WeakRock(Run& run, const PyLayerCall& call) {
         const WeakRockCurve& k = n.curve;
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / n.ym;
         const double Es = yr >= k.yA ? n.pm * k.p(yr) / (yr * n.ym) : k.Kir;
-        StoreSecantModulus(run, g, Es, n.d.s, false, false);
+        StoreSecantModulus(run, g, Es);
     }
 }
 

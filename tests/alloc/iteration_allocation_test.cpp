@@ -56,6 +56,23 @@ TEST(Iteration, AllocatesNothing) {
     }
     EXPECT_EQ(gAllocations.load() - before, 0);
     EXPECT_GT(t.run.loadCase.iteration, 6);
+
+    // A trial of the studies: a shorter pile under a fixed head, then a
+    // full one held against deflection.
+    Trial shorter;
+    shorter.number = 3;
+    shorter.length = 0.85 * m.pileLength;
+    shorter.head = {PileHeadType::ShearAndSlope, 20000.0, 0.0, 0.0};
+    Trial held = shorter;
+    held.length = m.pileLength;
+    held.distributedLoad = false;
+    held.head = {PileHeadType::DeflectionAndMoment, 0.0, 1.0e6, 0.0};
+    ASSERT_EQ(RunTrial(t.run, shorter), TrialOutcome::Converged);  // warms the output buffers
+    const long beforeTrials = gAllocations.load();
+    EXPECT_EQ(RunTrial(t.run, shorter), TrialOutcome::Converged);
+    EXPECT_EQ(RunTrial(t.run, held), TrialOutcome::Converged);
+    EXPECT_EQ(gAllocations.load() - beforeTrials, 0);
+    EXPECT_GT(t.run.loadCase.iteration, 6);
 }
 
 // The same for the stiff clay and rock criteria, one layer each.

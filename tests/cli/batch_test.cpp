@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/host.h"
+#include "cli/host_call.h"
 #include "cli/run_files.h"
 #include "support/temp_dir.h"
 
@@ -15,18 +16,6 @@ namespace drovi::host {
 namespace {
 
 namespace fs = std::filesystem;
-const std::string kExample = std::string(DROVI_EXAMPLES_DIR) + "/elastic_pile_in_soft_clay.inp";
-
-struct Outcome {
-    int exit;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int exit = Main(args, out, err);
-    return {exit, out.str(), err.str()};
-}
 
 // The summary line of an input.
 std::string lineOf(const std::string& out, const std::string& input) {
@@ -41,7 +30,7 @@ TEST(Batch, AFailedInputDoesNotStopTheOthers) {
     for (const char* name : {"a.inp", "b.inp", "d.inp"}) fs::copy_file(kExample, dir.path() / name);
     dir.write("c.inp", "");  // input data error 25
     dir.write("notes.txt", "not an input\n");
-    const auto r = run({"-j", "2", "--html", dir.path().string()});
+    const auto r = RunHost({"-j", "2", "--html", dir.path().string()});
     EXPECT_EQ(r.exit, 1) << r.out << r.err;
     for (const char* stem : {"a", "b", "d"}) {
         const std::string line = lineOf(r.out, dir.file(std::string(stem) + ".inp"));
@@ -65,7 +54,7 @@ TEST(Batch, ListsNameInputsAndOutputsMustNotCollide) {
     fs::copy_file(kExample, elsewhere.path() / "pile.inp");
     dir.write("cases.txt",
               "# piles of pier 3\ncases/pile.inp\n\n" + elsewhere.file("pile.inp") + "\ncases/missing.inp\r\n");
-    const auto r = run({"--work-dir", out.path().string(), "--list", dir.file("cases.txt")});
+    const auto r = RunHost({"--work-dir", out.path().string(), "--list", dir.file("cases.txt")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_EQ(lineOf(r.out, "cases/pile.inp").rfind("     0  ", 0), 0u) << r.out;
     EXPECT_NE(lineOf(r.out, elsewhere.file("pile.inp"))
@@ -95,8 +84,8 @@ TEST(Batch, SeveralInputsCallForABatch) {
     o.inputs = {empty.path().string()};
     EXPECT_FALSE(CollectInputs(o, error));
     EXPECT_NE(error.find("no input files (*.inp)"), std::string::npos);
-    EXPECT_EQ(run({"--force", dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
-    EXPECT_EQ(run({"--work-dir", dir.file("nowhere"), dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
+    EXPECT_EQ(RunHost({"--force", dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
+    EXPECT_EQ(RunHost({"--work-dir", dir.file("nowhere"), dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
 }
 
 }  // namespace

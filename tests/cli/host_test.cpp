@@ -10,6 +10,7 @@
 
 #include "cli/answer.h"
 #include "cli/arguments.h"
+#include "cli/host_call.h"
 #include "cli/plot_file.h"
 #include "cli/run_files.h"
 #include "cli/status.h"
@@ -17,19 +18,6 @@
 
 namespace drovi::host {
 namespace {
-
-const std::string kExample = std::string(DROVI_EXAMPLES_DIR) + "/elastic_pile_in_soft_clay.inp";
-
-struct Outcome {
-    int exit;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int exit = Main(args, out, err);
-    return {exit, out.str(), err.str()};
-}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -107,7 +95,7 @@ TEST(HostRun, LeavesAnUnrelatedNamesFileAlone) {
     testing::TempDir dir;
     dir.write("pile.inp", "DROVIP6\n");
     dir.write("NAMES.DAT", "somebody else's\n");
-    const auto r = run({dir.file("pile.inp")});
+    const auto r = RunHost({dir.file("pile.inp")});
     EXPECT_EQ(r.exit, 2);
     EXPECT_EQ(dir.read("NAMES.DAT"), "somebody else's\n");
     EXPECT_TRUE(has(r.err, "--force"));
@@ -122,7 +110,7 @@ TEST(HostRun, ForcePutsTheFoldersNamesFileBack) {
         dir.write("NAMES.DAT", "somebody else's\n");
         std::vector<std::string> args = {"--force", dir.file("pile.inp")};
         if (keep) args.push_back("--keep-names");
-        const auto r = run(args);
+        const auto r = RunHost(args);
         EXPECT_EQ(r.exit, 0) << r.err;
         EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally."));
         EXPECT_EQ(dir.read("NAMES.DAT"), "somebody else's\n");
@@ -151,7 +139,7 @@ TEST(HostRun, NeverDestroysTheInput) {
         dir.write(c.input, deck);
         std::vector<std::string> args = {dir.file(c.input)};
         if (c.force) args.insert(args.begin(), "--force");
-        const auto r = run(args);
+        const auto r = RunHost(args);
         EXPECT_EQ(r.exit, 2) << c.input;
         EXPECT_TRUE(has(r.err, c.message)) << r.err;
         EXPECT_EQ(dir.read(c.input), deck) << c.input;
@@ -163,7 +151,7 @@ TEST(HostRun, RunsTheEngineAndCleansUp) {
     testing::TempDir dir;
     testing::TempDir work;
     dir.write("pile.inp", "");
-    const auto r = run({"--work-dir", work.path().string(), dir.file("pile.inp")});
+    const auto r = RunHost({"--work-dir", work.path().string(), dir.file("pile.inp")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_FALSE(work.exists("NAMES.DAT"));
     EXPECT_TRUE(work.exists("pile.out"));
@@ -179,7 +167,7 @@ TEST(HostRun, SaysWhenNoReportWasWritten) {
     testing::TempDir work;
     std::filesystem::copy_file(kExample, work.path() / "pile.inp");
     std::filesystem::create_directory(work.path() / "pile.out");  // not a file the report can be
-    const auto r = run({work.file("pile.inp")});
+    const auto r = RunHost({work.file("pile.inp")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_FALSE(has(r.out, "See the report")) << r.out;
     EXPECT_TRUE(has(r.out, "No report was written; the engine's message is above.")) << r.out;
@@ -204,7 +192,7 @@ TEST(HostFiles, TellsAReportOfThisRunFromAnOldOne) {
 
 TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
     testing::TempDir work;
-    const auto r = run({"--work-dir", work.path().string(), "--html", kExample});
+    const auto r = RunHost({"--work-dir", work.path().string(), "--html", kExample});
     ASSERT_EQ(r.exit, 0) << r.err;
     const RunAnswer answer = AnswerOf(ReadPlotFile(work.file("elastic_pile_in_soft_clay.plt")));
     ASSERT_EQ(answer.cases.size(), 5u);
@@ -231,9 +219,9 @@ TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
 
 TEST(HostPlotFiles, WritesPageAndCsvAndRejectsDamage) {
     testing::TempDir work;
-    ASSERT_EQ(run({"--work-dir", work.path().string(), kExample}).exit, 0);
+    ASSERT_EQ(RunHost({"--work-dir", work.path().string(), kExample}).exit, 0);
     const std::string plot = work.file("elastic_pile_in_soft_clay.plt");
-    auto r = run({"csv", plot});
+    auto r = RunHost({"csv", plot});
     ASSERT_EQ(r.exit, 0) << r.err;
     const std::string csv = work.read("elastic_pile_in_soft_clay.csv");
     EXPECT_EQ(csv.rfind("Load case,Node,Depth (in),Deflection (in),Moment (in-lb),Shear (lb),Soil reaction (lb/in),"
@@ -244,7 +232,7 @@ TEST(HostPlotFiles, WritesPageAndCsvAndRejectsDamage) {
     for (char c : csv) rows += c == '\n';
     EXPECT_EQ(rows, 1u + 5u * 101u);
     EXPECT_TRUE(has(csv, "\r\n1,1,0,0.19065404,"));
-    r = run({"view", "-o", work.file("page.html"), plot});
+    r = RunHost({"view", "-o", work.file("page.html"), plot});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_TRUE(has(work.read("page.html"), "data-chart=\"deflection\""));
 
@@ -253,7 +241,7 @@ TEST(HostPlotFiles, WritesPageAndCsvAndRejectsDamage) {
     damaged.erase(damaged.rfind('\n') + 1);  // the file now ends with the Line 6 record
     damaged += "    5  101    1\n";          // a record without its label
     work.write("damaged.plt", damaged);
-    r = run({"view", work.file("damaged.plt"), plot});
+    r = RunHost({"view", work.file("damaged.plt"), plot});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(has(r.err, "damaged.plt: line 307: no record label")) << r.err;
     EXPECT_FALSE(work.exists("damaged.html"));
@@ -267,7 +255,7 @@ TEST(Examples, RunToTheirNormalEndWithAPage) {
     for (std::string name; std::getline(names, name, ',');) {
         testing::TempDir work;
         const auto r =
-            run({"--html", "--work-dir", work.path().string(), std::string(DROVI_EXAMPLES_DIR) + "/" + name});
+            RunHost({"--html", "--work-dir", work.path().string(), std::string(DROVI_EXAMPLES_DIR) + "/" + name});
         EXPECT_EQ(r.exit, 0) << name << "\n" << r.out << r.err;
         EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally.")) << name << "\n" << r.out;
         const std::string stem = std::filesystem::path(name).stem().string();

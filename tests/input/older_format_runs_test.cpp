@@ -96,16 +96,35 @@ void onlyTheThrustLineDiffers(const std::string& current, const std::string& old
         << d[0];
 }
 
+// The problem of the three layouts in the current format; `study` is the last field of
+// every LOADING record (not 1: the embedment-length study of that case).
+std::string currentThreeLayoutsDeck(const char* study) {
+    const std::string s = study;
+    return MakeDeck(testing::ElasticPipe("60.0") +
+                        "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 400.0 0.02\n50.0 1200.0 0.01\n"
+                        "LOADING\n3\n1 1 10000.0 0.0 0.0 " +
+                        s + "\n2 1 20000.0 1000000.0 50000.0 " + s + "\n3 2 20000.0 0.0 0.0 " + s +
+                        "\n2\n1 0.0 10.0\n2 10.0 0.0\n",
+                    {{14, "PrintIncrement 2"}}, "Elastic pile in soft clay, three layouts");
+}
+
+// The report from the section analysis on, which follows the echo, but for
+// the line that tells where the thrusts come from (the older formats list
+// them).
+std::string afterEcho(const std::string& report) {
+    const auto at = report.find("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    if (at == std::string::npos) return {};
+    std::string kept;
+    for (const auto& line : Lines(report.substr(at)))
+        if (line.rfind("Axial thrust force values were determined from", 0) != 0) kept += line + "\n";
+    return kept;
+}
+
 // An elastic pile as a dimension profile of its stiffness, soft clay, three
 // load cases and a distributed load: current format, "DROVIP5" (analysis
 // type 3 with one elastic section, and type 1), untagged (type 1).
 TEST(OlderFormatRuns, ThreeLayoutsOneAnswer) {
-    const std::string current =
-        MakeDeck(testing::ElasticPipe("60.0") +
-                     "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 400.0 0.02\n50.0 1200.0 0.01\n"
-                     "LOADING\n3\n1 1 10000.0 0.0 0.0 1\n2 1 20000.0 1000000.0 50000.0 1\n3 2 20000.0 0.0 0.0 1\n"
-                     "2\n1 0.0 10.0\n2 10.0 0.0\n",
-                 {{14, "PrintIncrement 2"}}, "Elastic pile in soft clay, three layouts");
+    const std::string current = currentThreeLayoutsDeck("1");
     OlderDeck typeOne = EarlierDeck();
     typeOne.run = "1 1 0 0 0\n";
     const RunOutput a = answered(current), b = answered(EarlierDeck().text()), c = answered(typeOne.text()),
@@ -269,16 +288,45 @@ TEST(OlderFormatRuns, StrengthPointInsideALayer) {
     sameSummaries(answered(two.text()).plot, answered(three.text()).plot);
 }
 
-// The whole-run request of the embedment-length study is printed and
-// passed on to the front end; the report says the study is not run.
-TEST(OlderFormatRuns, EmbedmentStudyIsNotRun) {
-    OlderDeck d = OldestDeck();
-    d.run = "1 1 0 1 0\n";
-    const RunOutput out = answered(d.text());
-    EXPECT_TRUE(contains(out.report, "- Analysis includes automatic computation of pile-top deflection vs."));
-    for (const char* c : {"1", "2", "3"})
-        EXPECT_TRUE(contains(out.report, std::string("the study is not run for load case ") + c + " (not part"));
-    EXPECT_EQ(Lines(out.plot)[0].substr(0, 20), "    1    1    1    0");
+// The older formats' request of the embedment-length study for the whole
+// run runs the study after every load case exactly as the current format's
+// request of every load case does: the same report blocks and plot Lines 11
+// and 12. Plot Line 1 tells the front end of the older request (KYL 1).
+TEST(OlderFormatRuns, EmbedmentStudyAsInTheCurrentFormat) {
+    OlderDeck earlier = EarlierDeck(), oldest = OldestDeck(), earlierTypeOne = EarlierDeck();
+    earlier.run = "1 3 0 1 0\n";
+    earlierTypeOne.run = oldest.run = "1 1 0 1 0\n";
+    const RunOutput a = answered(currentThreeLayoutsDeck("0")), b = answered(earlier.text()),
+                    c = answered(earlierTypeOne.text()), d = answered(oldest.text());
+    for (const RunOutput* out : {&a, &b, &c, &d}) {
+        EXPECT_FALSE(contains(out->report, "not run")) << out->report;
+        for (const char* k : {"1", "2", "3"})
+            EXPECT_TRUE(contains(out->log, std::string("Computing top deflection vs. pile embedment length for "
+                                                       "load case ") +
+                                               k + "."))
+                << out->log;
+    }
+    // The study's plot records: 3 load cases of Line 11, each with its points.
+    std::string lines11;
+    for (const auto& line : Lines(a.plot))
+        if (contains(line, "Line 11:")) lines11 += line.substr(0, 5) + ";";
+    EXPECT_EQ(lines11.size(), 18u) << lines11;
+    EXPECT_EQ(lines11.find("    0;"), std::string::npos) << lines11;  // every case gives points
+    auto plotWithout1 = [](const std::string& plot) { return plot.substr(plot.find('\n')); };
+    EXPECT_EQ(plotWithout1(a.plot), plotWithout1(b.plot));
+    EXPECT_EQ(Lines(a.plot)[0].substr(0, 20), "    3    1    0    0");
+    EXPECT_EQ(Lines(b.plot)[0].substr(0, 20), "    3    1    1    0");
+    EXPECT_EQ(afterEcho(a.report), afterEcho(b.report));
+    EXPECT_TRUE(contains(afterEcho(b.report), "Pile-head Deflection vs. Pile Length for Load Case 3"));
+    EXPECT_TRUE(contains(b.report, "- Analysis includes automatic computation of pile-top deflection vs."));
+    // Types 1 in both older layouts: one answer, whose study blocks are those
+    // of type 3.
+    EXPECT_EQ(c.plot, d.plot);
+    EXPECT_TRUE(differences(c.report, d.report).empty());
+    EXPECT_EQ(loadCaseRecords(b.plot), loadCaseRecords(c.plot));
+    // Without the request nothing of the study runs.
+    const RunOutput none = answered(currentThreeLayoutsDeck("1"));
+    EXPECT_EQ(loadCaseRecords(none.plot).find("Line 12:"), std::string::npos);
 }
 
 // The title is the input's own text, whatever words it holds; the judge of

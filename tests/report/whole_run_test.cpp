@@ -1,14 +1,13 @@
 // Whole runs through the run driver: the order of the plot records, the
 // parts of the report, the warning summary and the value returned.
+#include "support/whole_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "engine/run_driver.h"
-#include "support/temp_dir.h"
 
 namespace drovi {
 namespace {
@@ -30,23 +29,8 @@ std::string deck(const std::string& clay, const std::string& loading, const std:
 const std::string kSoftClay = "50.0 600.0 0.01\n50.0 1200.0 0.01\n";
 const std::string kOneLoad = "1\n1 1 20000.0 0.0 0.0 1\n0\n";
 
-struct RunOutput {
-    int status;
-    std::string report, plot, log;
-};
-
-RunOutput runDeck(const std::string& input) {
-    testing::TempDir dir;
-    dir.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n");
-    dir.write("pile.inp", input);
-    const FixedEnvironment env(dir.path().string(), LocalTime{2026, 12, 11, 12, 0, 0});
-    RunOutput out;
-    out.status = RunAnalysis(env);
-    out.report = dir.read("pile.out");
-    out.plot = dir.read("pile.plt");
-    out.log = dir.read("pile.msg");
-    return out;
-}
+using testing::RunDeck;
+using testing::RunOutput;
 
 // The record number of every plot record, from its label.
 std::vector<int> recordNumbers(const std::string& plot) {
@@ -60,7 +44,7 @@ std::vector<int> recordNumbers(const std::string& plot) {
 }
 
 TEST(WholeRun, PlotRecordsInOrder) {
-    const auto out = runDeck(deck(kSoftClay, kOneLoad, "YES", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 20.0\n"));
+    const auto out = RunDeck(deck(kSoftClay, kOneLoad, "YES", "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 20.0\n"));
     ASSERT_EQ(out.status, 0) << out.report;
     std::vector<int> expected = {1, 2, 3, 4};
     expected.insert(expected.end(), 150, 5);
@@ -79,7 +63,7 @@ TEST(WholeRun, PlotRecordsInOrder) {
 // The printed curve at 5 ft against Matlock's equations evaluated here:
 // c = 600 + 600 (5/70) psf, gamma' = 50 pcf, eps50 = 0.01, b = 24 in, z = 60 in.
 TEST(WholeRun, PrintedCurvesFollowTheCriteria) {
-    const auto out = runDeck(deck(kSoftClay, kOneLoad, "YES", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"));
+    const auto out = RunDeck(deck(kSoftClay, kOneLoad, "YES", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"));
     ASSERT_EQ(out.status, 0) << out.report;
     const double c = (600.0 + 600.0 * 5.0 / 70.0) / 144.0, gamma = 50.0 / 1728.0, b = 24.0, z = 60.0;
     const double Np = 3.0 + gamma * z / c + 0.5 * z / b;
@@ -99,7 +83,7 @@ TEST(WholeRun, PrintedCurvesFollowTheCriteria) {
 }
 
 TEST(WholeRun, ReportHasResultsSummaryAndVerdict) {
-    const auto out = runDeck(deck(kSoftClay, kOneLoad, "NO"));
+    const auto out = RunDeck(deck(kSoftClay, kOneLoad, "NO"));
     ASSERT_EQ(out.status, 0) << out.report;
     const std::string& r = out.report;
     // The nodal table prints every fifth node: 0, 36, 72 in ...
@@ -125,7 +109,7 @@ TEST(WholeRun, ReportHasResultsSummaryAndVerdict) {
 
 TEST(WholeRun, OneWarningCodeIsReturned) {
     // 1500 psf at the bottom of the clay: above the soft clay's range.
-    const auto out = runDeck(deck("50.0 600.0 0.01\n50.0 1500.0 0.01\n", kOneLoad, "NO"));
+    const auto out = RunDeck(deck("50.0 600.0 0.01\n50.0 1500.0 0.01\n", kOneLoad, "NO"));
     EXPECT_EQ(out.status, -3041);
     EXPECT_NE(out.report.find("Summary of Warning Messages"), std::string::npos);
     EXPECT_NE(out.report.find("The following warning was reported "), std::string::npos);
@@ -146,7 +130,7 @@ TEST(WholeRun, WarningOfAnEarlierLoadCaseIsKept) {
                              "DEPTHS OF PRINTED P-Y CURVES\n1\n1 29.8333333333333\n");
     const std::string oneLayer = "SOIL LAYERS\n1\n1 0.0 70.0";
     input.replace(input.find(oneLayer), oneLayer.size(), "SOIL LAYERS\n2\n1 0.0 30.0");
-    const auto out = runDeck(input);
+    const auto out = RunDeck(input);
     EXPECT_EQ(out.status, -3041) << out.report;
     EXPECT_NE(out.report.find("The following warning was reported 1 times"), std::string::npos);
     EXPECT_NE(out.report.find("defined using the soft clay criteria.  The input value is greater than 8.68"),
@@ -162,7 +146,7 @@ TEST(WholeRun, UserStiffnessFirstSectionWritesLine3) {
     const std::string elastic = "SECTIONS\n1\n1\n11\n60.0\n";
     input.replace(input.find(elastic), elastic.size(),
                   "SECTIONS\n2\n1\n13\n20\n24\n1\n0\n2\n0\n8e10\n1e7\n3e10\n2\n11\n40.0\n");
-    const auto out = runDeck(input);
+    const auto out = RunDeck(input);
     ASSERT_EQ(out.status, 0) << out.report;
     const auto numbers = recordNumbers(out.plot);
     ASSERT_GE(numbers.size(), 4u);
@@ -204,7 +188,7 @@ TEST(WholeRun, ElasticSubgradeMatchesTheClosedForm) {
           << inertiaInput << "\nSOIL LAYERS\n1\n13 0.0 " << c.L * 1.2 << "\n"
           << gamma << " " << c.kES << "\n"
           << gamma << " " << c.kES << "\nLOADING\n1\n1 1 " << c.V << " 0.0 0.0 1\n0\nEND\n";
-        const auto out = runDeck(d.str());
+        const auto out = RunDeck(d.str());
         ASSERT_EQ(out.status, 0) << out.report;
         const auto at = out.plot.find("Line 13:");
         ASSERT_NE(at, std::string::npos);
@@ -229,7 +213,7 @@ TEST(WholeRun, ElasticPileInApiSand) {
         "PrintIncrement 5\nPrintPYCurves YES\nComputeInteraction NO\nSECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n"
         "24.0\n24.0\n36.91\n36.91\n2549.35\n2549.35\nSOIL LAYERS\n1\n6 0.0 70.0\n60.0 35.0 100.0\n60.0 35.0 100.0\n"
         "LOADING\n1\n1 1 20000.0 0.0 0.0 1\n0\nDEPTHS OF PRINTED P-Y CURVES\n2\n1 3.0\n2 20.0\nEND\n";
-    const auto out = runDeck(input);
+    const auto out = RunDeck(input);
     ASSERT_EQ(out.status, 0) << out.report;
     const auto at = out.plot.find("Line 13:");
     const std::string line13 = out.plot.substr(out.plot.rfind('\n', at) + 1);
@@ -277,7 +261,7 @@ std::string deckWithSection(const std::string& section) {
 // A pipe whose wall is half its diameter makes no cross section: the run
 // ends with the input error before any analysis of it.
 TEST(WholeRun, SectionDimensionsThatMakeNoSectionEndInOrder) {
-    const RunOutput out = runDeck(deckWithSection("1\n4\n60.0\n24.0\n12.0\n36000.0\n29000000.0\n"));
+    const RunOutput out = RunDeck(deckWithSection("1\n4\n60.0\n24.0\n12.0\n36000.0\n29000000.0\n"));
     EXPECT_EQ(out.status, 176);
     const std::string message =
         "**** Input Data Error No. 76 ****\n\nProblem:  The dimensions of section 1 (Steel Pipe Pile) make no cross "
@@ -295,7 +279,7 @@ TEST(WholeRun, PrestressedPileReportsItsPrestress) {
         "1\n7\n60.0\n18.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
         "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n"
         "350000.0\n0.2\n2.0\n1\n";
-    const RunOutput out = runDeck(deckWithSection(pile));
+    const RunOutput out = RunDeck(deckWithSection(pile));
     EXPECT_EQ(out.status, 0) << out.report;
     const auto strands = out.report.find("Prestressing Strand Geometry:");
     const auto block = out.report.find("Computation of Loss of Prestress:");

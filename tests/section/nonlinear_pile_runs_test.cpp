@@ -5,42 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/run_driver.h"
 #include "soil/passes/soil_models.h"
-#include "support/temp_dir.h"
+#include "support/whole_run.h"
 
 namespace drovi {
 namespace {
 
-struct RunOutput {
-    int status;
-    std::string report, plot, log;
-};
+using testing::RunDeck;
+using testing::RunOutput;
 
-RunOutput runDeck(const std::string& input) {
-    testing::TempDir dir;
-    dir.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n");
-    dir.write("pile.inp", input);
-    const FixedEnvironment env(dir.path().string(), LocalTime{2026, 12, 11, 12, 0, 0});
-    RunOutput out;
-    out.status = RunAnalysis(env);
-    out.report = dir.read("pile.out");
-    out.plot = dir.read("pile.plt");
-    out.log = dir.read("pile.msg");
-    return out;
-}
-
-std::string example(const std::string& name) {
-    std::ifstream in(std::string(DROVI_EXAMPLES_DIR) + "/" + name);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string example(const std::string& name) { return testing::ReadFile(std::string(DROVI_EXAMPLES_DIR) + "/" + name); }
 
 int count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -81,7 +59,7 @@ TEST(NonlinearPileRuns, BundledExamples) {
     };
     const Case cases[] = {{shaft, 2, 2, true}, {example("steel_pipe_pile_si.inp"), 1, 1, false}};
     for (const auto& c : cases) {
-        const RunOutput out = runDeck(c.input);
+        const RunOutput out = RunDeck(c.input);
         EXPECT_LE(out.status, 0) << out.report;
         ASSERT_GE(out.report.size(), kEnding.size());
         EXPECT_EQ(out.report.substr(out.report.size() - kEnding.size()), kEnding);
@@ -122,7 +100,7 @@ TEST(NonlinearPileRuns, BelowCrackingTheUncrackedStiffnessGivesTheElasticAnswer)
         "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n12\n1\n1.128\n1.0\n3.0\n"
         "0.0\nSOIL LAYERS\n1\n13 0.0 180.0\n60 50.0\n60 50.0\nLOADING\n1\n1 1 15000.0 0.0 0.0 1\n0\nEND\n";
-    const RunOutput out = runDeck(input);
+    const RunOutput out = RunDeck(input);
     ASSERT_EQ(out.status, 0) << out.report;
     const auto line13 = records(out.plot, "Line 13:", 5);
     ASSERT_EQ(line13.size(), 1u);
@@ -144,7 +122,7 @@ TEST(NonlinearPileRuns, CapacitiesOnly) {
     std::string input = example("steel_pipe_pile_si.inp");
     const std::string option = "ComputeEIOnly NO";
     input.replace(input.find(option), option.size(), "ComputeEIOnly YES");
-    const RunOutput out = runDeck(input);
+    const RunOutput out = RunDeck(input);
     ASSERT_EQ(out.status, 0) << out.report;
     std::istringstream in(out.plot);
     std::vector<std::string> labels;

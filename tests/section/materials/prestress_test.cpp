@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/cells.h"
-#include "section/materials/prestress_report.h"
+#include "section/report/prestress_report.h"
 #include "support/test_run.h"
 
 namespace drovi {

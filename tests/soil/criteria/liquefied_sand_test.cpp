@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "soil/criteria/criteria_fixtures.h"
 #include "soil/criteria/liquefied_sand_curve.h"
 #include "support/one_layer.h"
 
 namespace drovi {
 namespace {
 
+using testing::kKilonewtonsPerPound;
+using testing::kMetresPerInch;
 using testing::Near;
 using testing::OneLayer;
 using testing::Strength;
-
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kKilonewtonsPerPound = 4.4482216152605e-3;
 
 // A 20 m pile in 20 increments, in liquefied sand from the ground surface
 // at the head down to 25 m.

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/run_driver.h"
-#include "support/temp_dir.h"
+#include "soil/criteria/criteria_fixtures.h"
+#include "support/whole_run.h"
 
 namespace drovi {
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kKilonewtonsPerPound = 4.4482216152605e-3;
+using testing::kKilonewtonsPerPound;
+using testing::kMetresPerInch;
 
 struct Answer {
     int status = 0;
@@ -23,24 +23,9 @@ struct Answer {
 };
 
 Answer run(const std::string& input) {
-    testing::TempDir dir;
-    dir.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n");
-    dir.write("pile.inp", input);
-    const FixedEnvironment env(dir.path().string(), LocalTime{2026, 12, 11, 12, 0, 0});
-    Answer a;
-    a.status = RunAnalysis(env);
-    a.report = dir.read("pile.out");
-    const std::string plot = dir.read("pile.plt");
-    const auto at = plot.find("Line 13:");
-    if (at == std::string::npos) return a;
-    const std::string line13 = plot.substr(plot.rfind('\n', at) + 1);
-    a.y1 = std::strtod(line13.substr(15, 15).c_str(), nullptr);
-    a.mmax = std::strtod(line13.substr(30, 15).c_str(), nullptr);
-    return a;
-}
-
-std::string fixture(const std::string& name) {
-    return testing::ReadFile(std::string(DROVI_CRITERIA_FIXTURES_DIR) + "/" + name + ".inp");
+    const testing::RunOutput out = testing::RunDeck(input);
+    const auto [y1, mmax] = testing::HeadDeflectionAndMoment(out.plot);
+    return {out.status, y1, mmax, out.report};
 }
 
 struct OracleCase {
@@ -63,7 +48,7 @@ constexpr OracleCase kOracle[] = {
 
 TEST(OtherSoilsWholeRun, ElasticPileAgainstTheIndependentSolution) {
     for (const auto& c : kOracle) {
-        const Answer a = run(fixture(c.name));
+        const Answer a = run(testing::CriteriaFixture(c.name));
         // The liquefied sand reaches below 6 m: the input echo may warn (354).
         EXPECT_TRUE(a.status == 0 || a.status == -354) << c.name << ": " << a.status << "\n" << a.report;
         // Within the iteration's tolerance, far inside 0.2 %.
@@ -76,8 +61,8 @@ TEST(OtherSoilsWholeRun, ElasticPileAgainstTheIndependentSolution) {
 TEST(OtherSoilsWholeRun, UsCustomaryEqualsSi) {
     const double momentUnit = kKilonewtonsPerPound * kMetresPerInch;  // in-lb in kN-m
     for (const char* soil : {"liquefied_sand", "piedmont"}) {
-        const Answer us = run(fixture(std::string(soil) + "_uscs"));
-        const Answer si = run(fixture(std::string(soil) + "_si"));
+        const Answer us = run(testing::CriteriaFixture(std::string(soil) + "_uscs"));
+        const Answer si = run(testing::CriteriaFixture(std::string(soil) + "_si"));
         EXPECT_NEAR(us.y1 * kMetresPerInch, si.y1, 1e-6 * si.y1) << soil;
         EXPECT_NEAR(us.mmax * momentUnit, si.mmax, 1e-6 * si.mmax) << soil;
     }
@@ -88,8 +73,8 @@ TEST(OtherSoilsWholeRun, UsCustomaryEqualsSi) {
 // given deflection is linear in depth, so only the straight lines between
 // the printed deflections differ (2.6 % in head deflection, 0.6 % in moment).
 TEST(OtherSoilsWholeRun, UserCurvesCopyingSoftClay) {
-    const Answer user = run(fixture("user_py_uscs"));
-    const Answer clay = run(fixture("soft_clay_uscs"));
+    const Answer user = run(testing::CriteriaFixture("user_py_uscs"));
+    const Answer clay = run(testing::CriteriaFixture("soft_clay_uscs"));
     ASSERT_EQ(user.status, 0);
     ASSERT_EQ(clay.status, 0);
     EXPECT_NEAR(user.y1 / clay.y1, 1.0, 0.03);
@@ -100,7 +85,7 @@ TEST(OtherSoilsWholeRun, UserCurvesCopyingSoftClay) {
 // (10 ft, node 26 of 100 increments on 40 ft) takes the clay's strength;
 // the run goes on.
 TEST(OtherSoilsWholeRun, NodeOnTheBoundaryBelowPiedmont) {
-    std::string input = fixture("piedmont_uscs");
+    std::string input = testing::CriteriaFixture("piedmont_uscs");
     const std::string layers = "SOIL LAYERS\n1\n10 0.0 40.0\n120.0 1 15.0 0 0 0\n120.0 1 30.0 0 0 0\n";
     const auto at = input.find(layers);
     ASSERT_NE(at, std::string::npos);

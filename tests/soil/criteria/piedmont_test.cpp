@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "soil/criteria/criteria_fixtures.h"
 #include "soil/criteria/piedmont_curve.h"
 #include "support/one_layer.h"
 
 namespace drovi {
 namespace {
 
+using testing::kKilonewtonsPerPound;
+using testing::kKilopascalsPerPsi;
+using testing::kMetresPerInch;
 using testing::Near;
 using testing::OneLayer;
-
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kKilonewtonsPerPound = 4.4482216152605e-3;
-constexpr double kKilopascalsPerPsi = kKilonewtonsPerPound / (kMetresPerInch * kMetresPerInch);
 
 // A field-test value at the top and bottom of a layer of test `code`.
 StrengthPoint FieldTest(int code, double value) {

@@ -7,14 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/cells.h"
 #include "base/edit_format.h"
+#include "soil/criteria/criteria_fixtures.h"
 #include "soil/criteria/stiff_clay_defaults.h"
 #include "soil/criteria/stiff_clay_free_water_curve.h"
 #include "support/test_run.h"
@@ -256,17 +255,6 @@ TEST(StiffClayDefaults, ClassLimitsOfBothFamilies) {
     EXPECT_EQ(StiffClayStrengthClass(1000.0 / 144.0, UnitSystem::USCS, StiffClayFamily::NoFreeWater), 2);
 }
 
-// The 17 points (y, p) of the plot records Line 8.
-std::vector<std::pair<double, double>> plottedPoints(const std::string& plot) {
-    std::vector<std::pair<double, double>> points;
-    std::istringstream in(plot);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("Line 8(") != std::string::npos)
-            points.emplace_back(std::strtod(line.substr(0, 15).c_str(), nullptr),
-                                std::strtod(line.substr(15, 15).c_str(), nullptr));
-    return points;
-}
-
 // A 600 in pile, 24 in wide, in one stiff clay layer from 0 to 700 in whose
 // strength rises linearly from c0 to c1; 50 increments of 12 in.
 class FreeWaterLayer : public ::testing::Test {
@@ -450,7 +438,7 @@ TEST_F(FreeWaterLayer, PrintedCurvesMatchTheOracle) {
         "----------------    -----------------\n";
     ASSERT_EQ(report.substr(0, head.size()), head);
     const FreeWaterCase& deep = kFreeWaterCases[2];
-    auto points = plottedPoints(t.plot());
+    auto points = testing::PlottedPoints(t.plot());
     ASSERT_EQ(points.size(), 17u);
     for (int i = 0; i < 17; ++i) {
         const double tol = i == 12 ? 3e-4 * deep.pc : 1e-7 * deep.pc;
@@ -480,7 +468,7 @@ TEST_F(FreeWaterLayer, PrintedCyclicCurveMatchesTheOracle) {
     std::string lines;
     for (int i = 0; i < 17; ++i) lines += edit::F(ys[i], 15, 4) + edit::F(shallow.p[i], 17, 3) + "\n";
     EXPECT_NE(report.find("----------------    -----------------\n" + lines), std::string::npos) << report;
-    const auto points = plottedPoints(t.plot());
+    const auto points = testing::PlottedPoints(t.plot());
     ASSERT_EQ(points.size(), 17u);
     for (int i = 0; i < 17; ++i) EXPECT_NEAR(points[i].second, shallow.p[i], 1e-7 * shallow.pc) << i + 1;
     EXPECT_NE(t.plot().find("Line 8(17): y, p, for cyclic stiff clay w/water\n"), std::string::npos);

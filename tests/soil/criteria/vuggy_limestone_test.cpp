@@ -11,50 +11,38 @@
 
 #include "base/edit_format.h"
 #include "soil/criteria/vuggy_limestone_curve.h"
-#include "support/test_run.h"
+#include "support/one_layer.h"
 
 namespace drovi {
 namespace {
 
+using testing::OneLayer;
 using testing::Strength;
-using testing::TestRun;
 
-// The oracle's rock: b = 36 in, qu = 3000 psi, gamma' = 80 pcf.
+// The oracle's rock: b = 36 in, qu = 3000 psi, gamma' = 80 pcf. Up to the
+// failure deflection the curve is the same at every depth.
 struct VuggyCase {
     double z;
-    double y[17], p[17];  // the printed points
-    double es[6];         // the secant modulus at kEsDeflections
+    double es[6];  // the secant modulus at kEsDeflections
 };
 
-// From tests/oracles/soil_stiff_rock/rock_curves.py (cases "vuggy limestone ...").
+// From tests/oracles/soil_stiff_rock/rock_curves.py (cases "vuggy limestone ..."):
+// the printed points and the secant moduli at three depths.
+struct PrintedPoints {
+    double y[17], p[17];
+};
+const PrintedPoints kPrinted = {
+    {0.0, 0.014399999636225402, 0.019199999350123106, 0.02399999906402081, 0.028799998777918518, 0.03359999849181622,
+     0.03839999820571393, 0.043199997919611634, 0.04799999763350934, 0.05279999734740704, 0.057599997061304746,
+     0.06239999677520246, 0.06719999648910016, 0.07199999620299787, 0.07679999591689557, 0.08159999563079327,
+     0.08639999534469098},
+    {0.0, 43200.00064373016, 43920.00060081482, 44640.000557899475, 45360.00051498413, 46080.00047206879,
+     46800.00042915344, 47520.0003862381, 48240.000343322754, 48960.00030040741, 49680.000257492065, 50400.00021457672,
+     51120.00017166138, 51840.00012874603, 52560.00008583069, 53280.000042915344, 54000.0}};
 const VuggyCase kCases[] = {
-    {0.0,
-     {0.0, 0.014399999636225402, 0.019199999350123106, 0.02399999906402081, 0.028799998777918518, 0.03359999849181622,
-      0.03839999820571393, 0.043199997919611634, 0.04799999763350934, 0.05279999734740704, 0.057599997061304746,
-      0.06239999677520246, 0.06719999648910016, 0.07199999620299787, 0.07679999591689557, 0.08159999563079327,
-      0.08639999534469098},
-     {0.0, 43200.00064373016, 43920.00060081482, 44640.000557899475, 45360.00051498413, 46080.00047206879,
-      46800.00042915344, 47520.0003862381, 48240.000343322754, 48960.00030040741, 49680.000257492065, 50400.00021457672,
-      51120.00017166138, 51840.00012874603, 52560.00008583069, 53280.000042915344, 54000.0},
-     {3000000.0, 3000000.0, 3000000.0484928023, 970800.0139659271, 0.0, 0.0}},
-    {60.0,
-     {0.0, 0.014399999636225402, 0.019199999350123106, 0.02399999906402081, 0.028799998777918518, 0.03359999849181622,
-      0.03839999820571393, 0.043199997919611634, 0.04799999763350934, 0.05279999734740704, 0.057599997061304746,
-      0.06239999677520246, 0.06719999648910016, 0.07199999620299787, 0.07679999591689557, 0.08159999563079327,
-      0.08639999534469098},
-     {0.0, 43200.00064373016, 43920.00060081482, 44640.000557899475, 45360.00051498413, 46080.00047206879,
-      46800.00042915344, 47520.0003862381, 48240.000343322754, 48960.00030040741, 49680.000257492065, 50400.00021457672,
-      51120.00017166138, 51840.00012874603, 52560.00008583069, 53280.000042915344, 54000.0},
-     {3000000.0, 3000000.0, 3000000.0484928023, 970800.0139659271, 578.7037037037036, 499.9999999999999}},
-    {240.0,
-     {0.0, 0.014399999636225402, 0.019199999350123106, 0.02399999906402081, 0.028799998777918518, 0.03359999849181622,
-      0.03839999820571393, 0.043199997919611634, 0.04799999763350934, 0.05279999734740704, 0.057599997061304746,
-      0.06239999677520246, 0.06719999648910016, 0.07199999620299787, 0.07679999591689557, 0.08159999563079327,
-      0.08639999534469098},
-     {0.0, 43200.00064373016, 43920.00060081482, 44640.000557899475, 45360.00051498413, 46080.00047206879,
-      46800.00042915344, 47520.0003862381, 48240.000343322754, 48960.00030040741, 49680.000257492065, 50400.00021457672,
-      51120.00017166138, 51840.00012874603, 52560.00008583069, 53280.000042915344, 54000.0},
-     {3000000.0, 3000000.0, 3000000.0484928023, 970800.0139659271, 2314.8148148148143, 1999.9999999999995}},
+    {0.0, {3000000.0, 3000000.0, 3000000.0484928023, 970800.0139659271, 0.0, 0.0}},
+    {60.0, {3000000.0, 3000000.0, 3000000.0484928023, 970800.0139659271, 578.7037037037036, 499.9999999999999}},
+    {240.0, {3000000.0, 3000000.0, 3000000.0484928023, 970800.0139659271, 2314.8148148148143, 1999.9999999999995}},
 };
 const double kEsDeflections[6] = {0.0, 0.005, 0.0144, 0.05, 0.0864, 0.1};
 
@@ -63,7 +51,8 @@ TEST(VuggyLimestoneCurve, MatchesTheOracle) {
         const VuggyLimestoneCurve k = MakeVuggyLimestoneCurve(3000.0, 36.0, 80.0 / 1728.0, c.z);
         EXPECT_NEAR(k.y2, 0.0024 * 36.0, 1e-8);  // where p = b c (constants in single precision)
         EXPECT_NEAR(k.p(k.y2), 36.0 * 1500.0, 1e-7 * 54000.0);
-        for (int i = 0; i < 17; ++i) EXPECT_NEAR(k.p(c.y[i]), c.p[i], 1e-12 * 54000.0) << c.z << " point " << i + 1;
+        for (int i = 0; i < 17; ++i)
+            EXPECT_NEAR(k.p(kPrinted.y[i]), kPrinted.p[i], 1e-12 * 54000.0) << c.z << " point " << i + 1;
         for (int i = 0; i < 6; ++i) {
             const double y = kEsDeflections[i];
             EXPECT_NEAR(y < 1e-14 ? k.Ei : k.p(y) / y, c.es[i], 1e-12 * k.Ei) << c.z << " " << y;
@@ -75,19 +64,11 @@ TEST(VuggyLimestoneCurve, MatchesTheOracle) {
 
 // A 600 in shaft, 36 in wide, in vuggy limestone from 0 to 700 in, qu from
 // 1200 to 1600 psi; 50 increments of 12 in.
-struct VuggyPile {
-    TestRun t;
+struct VuggyPile : OneLayer {
     explicit VuggyPile(UnitSystem units = UnitSystem::USCS, double quTop = 1200.0, double quBottom = 1600.0)
-        : t(units) {
-        t.pile(600.0, 36.0);
-        t.layer(SoilModel::VuggyLimestone, 0.0, 700.0, Strength(quTop), Strength(quBottom), 80.0 / 1728.0,
-                80.0 / 1728.0);
-        t.discretize(50);
-    }
-    void analyse(double y) {
-        for (int k = 1; k <= t.run.nodes.count; ++k) t.run.nodes.y[k] = y;
-        Compute_PY_VuggyLimestone(t.run, PyLayerCall{1, 1, t.run.nodes.count, PyPass::Analysis});
-    }
+        : OneLayer(units, SoilModel::VuggyLimestone, 600.0, 36.0, 50, 0.0, 700.0, Strength(quTop), Strength(quBottom),
+                   80.0 / 1728.0, 80.0 / 1728.0) {}
+    void analyse(double y) { OneLayer::analyse(Compute_PY_VuggyLimestone, y); }
 };
 
 // The node's own deflection, no soil movement and no load term; at zero
@@ -147,10 +128,7 @@ TEST(VuggyLimestoneLayer, NoStrengthIsInputError72) {
 // The printed curve at 60 in against the oracle's case "vuggy limestone shallow".
 TEST(VuggyLimestoneLayer, PrintedCurveMatchesTheOracle) {
     VuggyPile v(UnitSystem::USCS, 3000.0, 3000.0);
-    auto& m = v.t.model();
-    m.pyOutputDepthCount = 1;
-    m.pyOutputDepths[1] = 60.0;
-    Compute_PY_VuggyLimestone(v.t.run, PyLayerCall{1, 1, 1, PyPass::CurveReport});
+    const std::string report = v.printAt(Compute_PY_VuggyLimestone, 60.0);
     ASSERT_FALSE(v.t.run.failed());
     const std::string head =
         "\n\np-y Curve for Vuggy Limestone (Strong Rock) Criteria\n\n"
@@ -163,15 +141,13 @@ TEST(VuggyLimestoneLayer, PrintedCurveMatchesTheOracle) {
         "y-multiplier                  =      1.00000\n"
         "        y, in        p, lbs/in\n"
         "---------------   ---------------\n";
-    const std::string report = v.t.report();
     ASSERT_EQ(report.substr(0, head.size()), head);
-    const VuggyCase& c = kCases[1];
     std::istringstream plot(v.t.plot());
     int i = 0;
     for (std::string line; std::getline(plot, line);) {
         if (line.find("Line 8(") == std::string::npos) continue;
-        EXPECT_NEAR(std::strtod(line.substr(0, 15).c_str(), nullptr), c.y[i], 1e-7 * c.y[16]) << i + 1;
-        EXPECT_NEAR(std::strtod(line.substr(15, 15).c_str(), nullptr), c.p[i], 1e-7 * 54000.0) << i + 1;
+        EXPECT_NEAR(std::strtod(line.substr(0, 15).c_str(), nullptr), kPrinted.y[i], 1e-7 * kPrinted.y[16]) << i + 1;
+        EXPECT_NEAR(std::strtod(line.substr(15, 15).c_str(), nullptr), kPrinted.p[i], 1e-7 * 54000.0) << i + 1;
         EXPECT_NE(line.find("): y, p, for vuggy limestone rock"), std::string::npos);
         ++i;
     }

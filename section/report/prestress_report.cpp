@@ -1,15 +1,14 @@
-#include "section/materials/prestress_report.h"
+#include "section/report/prestress_report.h"
 
 #include <string>
 
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "base/messages.h"
+#include "model/unit_labels.h"
 
 namespace drovi {
 namespace {
-
-std::string trimmed(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
 void value(ReportWriter& r, const std::string& label, double x, int decimals, const std::string& unit) {
     r.line(LabelAt56(label) + edit::F(x, 15, decimals) + unit);
@@ -19,7 +18,7 @@ void value(ReportWriter& r, const std::string& label, double x, int decimals, co
 
 void WritePrestressBlock(ReportWriter& r, const Prestress& p, const SectionUnitLabels& u, bool si) {
     const std::string force5 = u.force.substr(0, 5);
-    const std::string area = " Sq." + trimmed(u.length);
+    const std::string area = " Sq." + Trimmed(u.length);
     const int areaDecimals = si ? 6 : 3;
     r.blank();
     r.line("Computation of Loss of Prestress:");
