@@ -118,7 +118,14 @@ bool ReadSolutionControl(OlderReader& r) {
                       ValueItem::Real(o.convergenceTolerance, "deflection tolerance for convergence"),
                       ValueItem::Real(o.maxDeflection, "maximum allowable deflection")}))
         return false;
-    if (!r.earlier()) return true;  // the untagged format checks none of them
+    if (!r.earlier()) {
+        // The untagged format checks none of them; an iteration limit beyond
+        // that of the other formats would let a run that cannot converge
+        // iterate for hours.
+        if (o.maxIterations >= 1 && o.maxIterations <= kMaxIterations) return true;
+        r.in.countOutOfRange("iterations allowed", o.maxIterations, 1, kMaxIterations);
+        return false;
+    }
     if (o.maxIterations < kMinIterations || o.maxIterations > kMaxIterations) return IterationLimitError(r.run);
     if (const int error = toleranceError(o)) return ToleranceError(r.run, error);
     if (m.dimensionProfile[1].width / 10.0 > o.maxDeflection) return DeflectionLimitError(r.run);

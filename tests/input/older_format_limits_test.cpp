@@ -199,6 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
               "A distributed load needs 2 to 50 points (0: no distributed load)."},
         Limit{"Loads101", true, [](OlderDeck& d) { d.loads = "101\n"; }, 134, "pile-head load cases"},
         Limit{"NegativeLoads", false, [](OlderDeck& d) { d.loads = "-3\n"; }, 134, "is -3."},
+        // No limit would let a run that cannot converge iterate for hours.
+        Limit{"OldestIterations0", true, [](OlderDeck& d) { d.control = "0 0.0 10.0\n"; }, 134,
+              "Problem:  The number of iterations allowed on line 21 (the solution control of the untagged format) "
+              "is 0."},
+        Limit{"OldestIterations1", true, [](OlderDeck& d) { d.control = "1 1.0E-5 10.0\n"; }, 0, ""},
+        Limit{"OldestIterations1000", true, [](OlderDeck& d) { d.control = "1000 1.0E-5 10.0\n"; }, 0, ""},
+        Limit{"OldestIterations1001", true, [](OlderDeck& d) { d.control = "1001 0.0 10.0\n"; }, 134,
+              "It must be between 1 and 1000."},
         Limit{"TipShear51", true, [](OlderDeck& d) { d.tip = "51\n"; }, 134, "tip shear points"},
         Limit{"Depths101", false, [](OlderDeck& d) { d.output = "2 1 1\n101\n"; }, 134, "depths of printed p-y curves"},
         Limit{"OldestMovements101", true,
