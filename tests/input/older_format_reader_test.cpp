@@ -170,7 +170,7 @@ auto piedmontOver(const char* run, const char* points) {
         d.control = "500 1.0E-7 10.0\n";
     };
 }
-auto movements(const char* records) {
+auto movements(const std::string& records) {
     return [records](OlderDeck& d) {
         d.run = "1 3 0 0 1\n";
         d.movements = records;
@@ -178,6 +178,24 @@ auto movements(const char* records) {
 }
 auto section(const char* records) {
     return [records](OlderDeck& d) { d.sections = std::string("1\n1\n0.0\n") + records; };
+}
+
+// Analysis type 1 (no sections) with n points along the 60 ft pile.
+auto typeOneWithPoints(int n) {
+    return [n](OlderDeck& d) {
+        d.run = "1 1 0 0 0\n";
+        d.pile = "100 " + std::to_string(n) + " 0.0 60.0 0.0\n";
+        d.points.clear();
+        for (int k = 0; k < n; ++k) d.points += std::to_string(60.0 * k / (n - 1)) + " 24.0 2549.35 36.91 29000000.0\n";
+        d.sections.clear();
+    };
+}
+
+// n lines of soil movement from the head down.
+std::string movementLines(int n) {
+    std::string s = std::to_string(n) + "\n";
+    for (int k = 0; k < n; ++k) s += std::to_string(k) + " 1.0\n";
+    return s;
 }
 
 std::string rows(int n) {
@@ -200,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         Boundary{"LengthZero", pile("100 2 0.0 0.0 0.0\n"), 157, "The input value for pile length is zero."},
         // 41 points end the run before any of them is read.
         Boundary{"Points41", pile("100 41 0.0 60.0 0.0\n"), 159, "The number of pile diameter values is more than 40."},
+        Boundary{"Points40", typeOneWithPoints(40), 0, ""},
+        Boundary{"LengthTiny", pile("100 2 0.0 0.001 0.0\n"), 158,
+                 "Problem:  The last section ends at a depth of 60.000"},
         Boundary{"NoSoilData", [](OlderDeck& d) { d.counts = "1 0 2 0 0\n"; }, 107,
                  "Problem:  Number of points defining effective unit weight vs. depth is"},
         Boundary{"LayerWithoutThickness", [](OlderDeck& d) { d.layers = "1 60.0 60.0 0.0 0.0\n"; }, 147,
@@ -231,11 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
         Boundary{"Tolerance0.001", control("500 0.001 10.0\n"), 0, ""},
         Boundary{"Tolerance0.0011", control("500 0.0011 10.0\n"), 166,
                  "Input value of convergence tolerance is too large (more than 0.001 inches). "},
+        Boundary{"Tolerance1E-10", control("500 1E-10 10.0\n"), 0, ""},
         Boundary{"Tolerance1E-11", control("500 1E-11 10.0\n"), 165,
                  "Input value of convergence tolerance is too small (less than 1E-10 inches)."},
         Boundary{"ToleranceSi2.54E-5", units("2 3 0 0 0\n", "500 2.54E-5 10.0\n"), 0, ""},
         Boundary{"ToleranceSi2.6E-5", units("2 3 0 0 0\n", "500 2.6E-5 10.0\n"), 168,
                  "Input value of convergence tolerance too large (more than 2.54E-5 meters). "},
+        Boundary{"ToleranceSi2.5E-12", units("2 3 0 0 0\n", "500 2.5E-12 10.0\n"), 0, ""},
         Boundary{"ToleranceSi1E-12", units("2 3 0 0 0\n", "500 1E-12 10.0\n"), 167,
                  "The recommended value for convergence tolerance is 2.54E-7 meters."},
         Boundary{"ToleranceGeneral", units("3 3 0 0 0\n", "500 1.0 10.0\n"), 0, ""},
@@ -244,6 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Input value of excessive deflection limit is less than 10 percent of the pile diameter."},
         Boundary{"Movements1", movements("1\n0 1\n"), 153, "Number of lines of soil movement data = 1"},
         Boundary{"Movements2", movements("2\n0 1\n10 0\n"), 0, ""},
+        Boundary{"Movements50", movements(movementLines(50)), 0, ""},
         Boundary{"Movements51", movements("51\n"), 153, "The number of lines of soil movement data cannot exceed 50"},
         Boundary{"CoreDiameter", section("4\n4000 60000 36000 29000000\n0 36.0 0.0 0.5 0.25\n0 0 0 0\n"), 170,
                  "Problem:  Diameter of inner core =   0.0000 for Section 1"},
