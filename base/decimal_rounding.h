@@ -50,7 +50,8 @@ inline constexpr std::uint64_t kPowersOfTen[] = {1ULL,
                                                  1000000000000000ULL,
                                                  10000000000000000ULL,
                                                  100000000000000000ULL,
-                                                 1000000000000000000ULL};
+                                                 1000000000000000000ULL,
+                                                 10000000000000000000ULL};
 
 // Powers of ten as doubles raised by a margin beyond their rounding: |x| at
 // or above one is certainly at or above the power itself, so the guess of the

@@ -60,33 +60,12 @@ std::size_t nonFinite(char* out, double x, int w) {
     return neg ? justify(out, "-Inf", 4, w) : justify(out, "Inf", 3, w);
 }
 
-// The decimal digits of q, at least `least` of them (leading zeros), into
-// `out`; returns how many.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
-                                            10ULL,
-                                            100ULL,
-                                            1000ULL,
-                                            10000ULL,
-                                            100000ULL,
-                                            1000000ULL,
-                                            10000000ULL,
-                                            100000000ULL,
-                                            1000000000ULL,
-                                            10000000000ULL,
-                                            100000000000ULL,
-                                            1000000000000ULL,
-                                            10000000000000ULL,
-                                            100000000000000ULL,
-                                            1000000000000000ULL,
-                                            10000000000000000ULL,
-                                            100000000000000000ULL,
-                                            1000000000000000000ULL,
-                                            10000000000000000000ULL};
+using rounding_detail::kPowersOfTen;
 
 // Number of decimal digits of q (1 for 0): floor(log10 q) from the bit
 // length, corrected by one comparison.
@@ -96,9 +75,8 @@ int decimalLength(std::uint64_t q) {
     return t - (q < kPowersOfTen[t] ? 1 : 0) + 1;
 }
 
-std::size_t integerDigits(char* out, std::uint64_t q, int least) {
-    const int n = std::max(decimalLength(q), least);
-    char* p = out + n;
+// All decimal digits of q (one for zero), written leftwards ending at p.
+char* allDigits(char* p, std::uint64_t q) {
     while (q >= 100) {
         const auto pair = static_cast<std::size_t>(q % 100) * 2;
         q /= 100;
@@ -112,6 +90,14 @@ std::size_t integerDigits(char* out, std::uint64_t q, int least) {
     } else {
         *--p = static_cast<char>('0' + q);
     }
+    return p;
+}
+
+// The decimal digits of q, at least `least` of them (leading zeros), into
+// `out`; returns how many.
+std::size_t integerDigits(char* out, std::uint64_t q, int least) {
+    const int n = std::max(decimalLength(q), least);
+    char* p = allDigits(out + n, q);
     while (p > out) *--p = '0';
     return static_cast<std::size_t>(n);
 }
@@ -145,24 +131,6 @@ char* lastDigits(char* p, std::uint64_t& q, int count) {
     if (count == 1) {
         *--p = static_cast<char>('0' + q % 10);
         q /= 10;
-    }
-    return p;
-}
-
-// All decimal digits of q (one for zero), written leftwards ending at p.
-char* allDigits(char* p, std::uint64_t q) {
-    while (q >= 100) {
-        const auto pair = static_cast<std::size_t>(q % 100) * 2;
-        q /= 100;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
-    }
-    if (q >= 10) {
-        const auto pair = static_cast<std::size_t>(q) * 2;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
-    } else {
-        *--p = static_cast<char>('0' + q);
     }
     return p;
 }

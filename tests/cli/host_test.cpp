@@ -271,7 +271,7 @@ TEST(Examples, RunToTheirNormalEndWithAPage) {
         }
         ++count;
     }
-    EXPECT_GE(count, 14);
+    EXPECT_GE(count, 16);
 }
 
 }  // namespace
