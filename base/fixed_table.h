@@ -90,21 +90,21 @@ struct EagerStorage {
 };
 
 // Storage of a large table: entries come into being when first reached.
+// Trivially destructible like its entries (the owning kind below ends
+// entries that are not); a base class rather than a constrained destructor,
+// which clang before 16 cannot choose between.
 template <typename T, int N>
-class LazyStorage {
+class LazyStorageCore {
 public:
-    LazyStorage() noexcept {}
-    LazyStorage(const LazyStorage& other) { copyFrom(other); }
-    LazyStorage& operator=(const LazyStorage& other) {
+    LazyStorageCore() noexcept {}
+    LazyStorageCore(const LazyStorageCore& other) { copyFrom(other); }
+    LazyStorageCore& operator=(const LazyStorageCore& other) {
         if (this != &other) {
             clear();
             copyFrom(other);
         }
         return *this;
     }
-    ~LazyStorage() requires std::is_trivially_destructible_v<T>
-    = default;
-    ~LazyStorage() requires(!std::is_trivially_destructible_v<T>) { clear(); }
 
     int extent() const { return extent_; }
     T* data() { return std::launder(reinterpret_cast<T*>(bytes_)); }
@@ -139,7 +139,7 @@ private:
         for (; extent_ < i; ++extent_) makeZero<T>(bytes_ + sizeof(T) * static_cast<std::size_t>(extent_));
         return data()[i - 1];
     }
-    void copyFrom(const LazyStorage& other) {
+    void copyFrom(const LazyStorageCore& other) {
         for (; extent_ < other.extent_; ++extent_)
             ::new (bytes_ + sizeof(T) * static_cast<std::size_t>(extent_)) T(other.data()[extent_]);
     }
@@ -147,6 +147,19 @@ private:
     int extent_ = 0;
     alignas(T) unsigned char bytes_[sizeof(T) * N];
 };
+
+template <typename T, int N>
+class OwningLazyStorage : public LazyStorageCore<T, N> {
+public:
+    OwningLazyStorage() noexcept = default;
+    OwningLazyStorage(const OwningLazyStorage&) = default;
+    OwningLazyStorage& operator=(const OwningLazyStorage&) = default;
+    ~OwningLazyStorage() { this->clear(); }
+};
+
+template <typename T, int N>
+using LazyStorage =
+    std::conditional_t<std::is_trivially_destructible_v<T>, LazyStorageCore<T, N>, OwningLazyStorage<T, N>>;
 
 }  // namespace table_detail
 

@@ -254,9 +254,11 @@ void sectionHeader(Run& run) {
     r.line("    Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
     r.line(std::string(80, '-'));
     r.blank();
-    r.line(o.computeInteraction ? "Axial thrust force values were determined from input values"
-           : o.useLRFD          ? "Axial thrust force values were determined from LRFD load combinations"
-                                : "Axial thrust force values were determined from pile-head loading conditions");
+    // The older formats give their own list of thrusts.
+    r.line(o.computeInteraction || run.model->olderFormat
+               ? "Axial thrust force values were determined from input values"
+           : o.useLRFD ? "Axial thrust force values were determined from LRFD load combinations"
+                       : "Axial thrust force values were determined from pile-head loading conditions");
     r.blank();
     r.line("Number of Pile Sections Analyzed = " + edit::I0(run.model->sectionCount));
     r.blank();
@@ -275,6 +277,18 @@ void analyseSections(Run& run, bool stiffnessOnly) {
         run.log.line("Completed computing nonlinear bending stiffness of section " + edit::I0(s));
         run.log.blank();
     }
+}
+
+// Analysis type 4 computes the capacities of the pile sections and the
+// response with the constant EI of the pile dimensions; the older formats,
+// which alone give this type, give no sections with it.
+void noSectionsNote(Run& run) {
+    auto& r = run.report;
+    r.blank(2);
+    r.line("Note:  The input data gives no pile sections: no nominal moment capacity or nonlinear");
+    r.line("       bending stiffness is computed. The pile response is computed with the constant EI");
+    r.line("       of the pile dimension points.");
+    r.blank();
 }
 
 // The load cases: the pile-head loads, or every factored combination of an
@@ -322,6 +336,7 @@ void analyse(Run& run) {
     DiscretizePile(m, run.nodes);
     analyseSections(run, false);
     if (run.failed()) return;
+    if (m.options.analysisType == AnalysisType::CapacityAndConstantEI && m.sectionCount == 0) noSectionsNote(run);
     runLoadCases(run);
     if (run.failed()) return;
     WriteResponseSummary(run);

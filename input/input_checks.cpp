@@ -8,6 +8,7 @@
 #include "base/edit_format.h"
 #include "base/messages.h"
 #include "model/run.h"
+#include "model/soil_profile_layers.h"
 
 namespace drovi {
 namespace {
@@ -61,7 +62,10 @@ bool positive(Run& run, int s, const char* field, double value) {
 bool checkSection(Run& run, int s) {
     const auto& m = *run.model;
     const PileSection& sec = m.sections[s];
-    if (!positive(run, s, "length", sec.length)) return false;
+    // The older formats give no section lengths with the capacities alone,
+    // which need none.
+    const bool lengthGiven = !m.olderFormat || m.options.analysisType != AnalysisType::SectionCapacityOnly;
+    if (lengthGiven && !positive(run, s, "length", sec.length)) return false;
     if (!positive(run, s, "width at the top", m.dimensionProfile[2 * s - 1].width)) return false;
     if (!positive(run, s, "width at the bottom", m.dimensionProfile[2 * s].width)) return false;
     const auto& e = sec.elastic;
@@ -102,8 +106,29 @@ bool checkSection(Run& run, int s) {
     }
 }
 
+// Analysis types 1 and 4 of the older formats describe the pile by its
+// dimension points alone, whose EI is the pile's bending stiffness.
+bool checkDimensionPoints(Run& run) {
+    const auto& m = *run.model;
+    for (int k = 1; k <= std::min(m.dimensionPointCount, kMaxDimensionPoints); ++k) {
+        const DimensionPoint& p = m.dimensionProfile[k];
+        if (p.modulus > 0.0 && p.inertia > 0.0) continue;
+        const bool modulus = !(p.modulus > 0.0);
+        return inputError(run, kErrorSectionValue,
+                          {"Problem:  The " + std::string(modulus ? "elastic modulus" : "moment of inertia") +
+                               " of pile dimension point " + edit::I0(k) + " is " +
+                               number(modulus ? p.modulus : p.inertia) + "; it must be greater than zero:",
+                           "          the constant EI of the pile is taken from the pile dimension points.",
+                           "Solution: Correct the data of this point in the input data file."});
+    }
+    return true;
+}
+
 bool checkSections(Run& run) {
     const auto& m = *run.model;
+    const AnalysisType type = m.options.analysisType;
+    if (m.olderFormat && (type == AnalysisType::ConstantEI || type == AnalysisType::CapacityAndConstantEI))
+        return checkDimensionPoints(run);
     if (m.sectionCount < 1)
         return inputError(run, kErrorNoSections,
                           {"Problem:  The input data describes no pile section: the SECTIONS section is missing or",
@@ -124,6 +149,10 @@ bool checkLoads(Run& run) {
                            "          LRFD FACTORS AND CASES section is missing.",
                            "Solution: Give the load combinations in the LRFD FACTORS AND CASES section."});
     }
+    if (m.loadCount < 1 && m.olderFormat)
+        return inputError(run, kErrorNoLoads,
+                          {"Problem:  The input data gives no pile-head load: the number of load cases is 0.",
+                           "Solution: Give the pile-head loading of every load case in the input data file."});
     if (m.loadCount < 1)
         return inputError(run, kErrorNoLoads,
                           {"Problem:  The input data gives no pile-head load: the LOADING section is missing or gives",
@@ -165,7 +194,9 @@ bool soilValueError(Run& run, int b, const std::string& field, double value, con
     return inputError(
         run, kErrorSoilValue,
         {"Problem:  The " + field + " of soil layer " + edit::I0(b) + " is " + number(value) + ";",
-         std::string("          ") + why, "Solution: Correct the data of this layer in the SOIL LAYERS section."});
+         std::string("          ") + why,
+         run.model->olderFormat ? "Solution: Correct the data of this layer in the input data file."
+                                : "Solution: Correct the data of this layer in the SOIL LAYERS section."});
 }
 
 // The values of layer b that no criterion can use.
@@ -175,13 +206,13 @@ bool checkLayerValues(Run& run, int b) {
     const bool generalUnits = m.options.unitSystem == UnitSystem::GENERAL;
     static constexpr const char* kAt[] = {"top", "bottom"};
     for (int end = 0; end < 2; ++end) {
-        const int point = 2 * b - 1 + end;
+        const LayerEnd which = end == 0 ? LayerEnd::Top : LayerEnd::Bottom;
         const std::string at = std::string(" at the ") + kAt[end];
-        const double gamma = m.unitWeightPoints[point].unitWeight;
+        const double gamma = UnitWeightAtLayerEnd(m, b, which);
         if (usesUnitWeight(layer.model) && gamma < 0.0)
             return soilValueError(run, b, "effective unit weight" + at, gamma,
                                   "an effective unit weight cannot be negative.");
-        const StrengthPoint& p = m.strengthPoints[point];
+        const StrengthPoint p = StrengthAtLayerEnd(m, b, which);
         if (layer.model == SoilModel::ElasticSubgrade && p.subgradeModulus < 0.0)
             return soilValueError(run, b, "elastic subgrade modulus" + at, p.subgradeModulus,
                                   "a subgrade modulus cannot be negative.");

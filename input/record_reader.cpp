@@ -175,12 +175,13 @@ bool RecordReader::nextToken(Token& token, bool& endOfList, const ValueItem& ite
     }
 }
 
-bool RecordReader::values(std::initializer_list<ValueItem> items) {
+bool RecordReader::values(const ValueItem* items, std::size_t count) {
     // Every value record starts on a new line.
     tokens_.clear();
     next_ = 0;
     slash_ = false;
-    for (const ValueItem& item : items) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ValueItem& item = items[i];
         Token token;
         bool endOfList = false;
         if (!nextToken(token, endOfList, item)) return false;
@@ -214,12 +215,12 @@ bool RecordReader::values(std::initializer_list<ValueItem> items) {
 }
 
 void RecordReader::unreadableValue(const std::string& what, const std::string& token) {
-    WriteMessage(run_, MessageTo::ReportThenLog,
-                 {"", "**** Input Data Error No. 32 ****", "",
-                  "Problem:  Line " + edit::I0(lineNumber()) + " of the input data file, in section " + section_ +
-                      ", should give",
-                  "          the " + what + ", but \"" + token + "\" was found:", "          " + record_,
-                  "Solution: Correct this value in the input data file.", ""});
+    WriteMessage(
+        run_, MessageTo::ReportThenLog,
+        {"", "**** Input Data Error No. 32 ****", "",
+         "Problem:  Line " + edit::I0(lineNumber()) + " of the input data file, in " + place_ + ", should give",
+         "          the " + what + ", but \"" + token + "\" was found:", "          " + record_,
+         "Solution: Correct this value in the input data file.", ""});
     run_.terminate(ErrorCode::Input(kErrorUnreadableValue));
 }
 
@@ -227,17 +228,19 @@ void RecordReader::endOfFile(const char* expecting) {
     WriteMessage(run_, MessageTo::ReportThenLog,
                  {"", "**** Input Data Error No. 33 ****", "",
                   "Problem:  The input data file ends after line " + edit::I0(lineNumber()) +
-                      (section_.empty() ? std::string() : ", in section " + section_ + ","),
+                      (place_.empty() ? std::string() : ", in " + place_ + ","),
                   "          where " + std::string(expecting) + " was expected.",
-                  "Solution: Complete the input data file; its last line must be END.", ""});
+                  endLine_ ? "Solution: Complete the input data file; its last line must be END."
+                           : "Solution: Complete the input data file.",
+                  ""});
     run_.terminate(ErrorCode::Input(kErrorEndOfFile));
 }
 
 void RecordReader::countOutOfRange(const char* what, long long count, int lo, int hi) {
     WriteMessage(run_, MessageTo::ReportThenLog,
                  {"", "**** Input Data Error No. 34 ****", "",
-                  "Problem:  The number of " + std::string(what) + " on line " + edit::I0(lineNumber()) + " (section " +
-                      section_ + ") is " + edit::I0(count) + ".",
+                  "Problem:  The number of " + std::string(what) + " on line " + edit::I0(lineNumber()) + " (" +
+                      place_ + ") is " + edit::I0(count) + ".",
                   "          It must be between " + edit::I0(lo) + " and " + edit::I0(hi) + ".",
                   "Solution: Correct the number in the input data file.", ""});
     run_.terminate(ErrorCode::Input(kErrorCountOutOfRange));

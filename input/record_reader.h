@@ -49,8 +49,15 @@ public:
     explicit RecordReader(Run& run) : run_(run) {}
 
     // The heading of the section being read, named in messages.
-    void setSection(std::string_view heading) { section_ = heading; }
-    const std::string& section() const { return section_; }
+    void setSection(std::string_view heading) {
+        place_ = heading.empty() ? std::string() : "section " + std::string(heading);
+    }
+    // The part of a file without headings being read, named in messages as
+    // given ("the soil layers of the DROVIP5 format").
+    void setPlace(std::string_view place) { place_ = place; }
+    // A file without the END line: the message of an early end of the file
+    // does not ask for one.
+    void setNoEndLine() { endLine_ = false; }
 
     // A text record, cut at 256 characters. At the end of the file the run
     // ends with an input error and false is returned.
@@ -60,7 +67,9 @@ public:
     bool textOrEnd(std::string& line);
 
     // One value record with the items in order.
-    bool values(std::initializer_list<ValueItem> items);
+    bool values(std::initializer_list<ValueItem> items) { return values(items.begin(), items.size()); }
+    // One value record of a number of items known only while reading.
+    bool values(const std::vector<ValueItem>& items) { return values(items.data(), items.size()); }
 
     // The line number of the last record read.
     int lineNumber() const;
@@ -80,12 +89,14 @@ private:
         bool null = false;
         bool quoted = false;
     };
+    bool values(const ValueItem* items, std::size_t count);
     bool nextToken(Token& token, bool& endOfList, const ValueItem& item);
     void tokenize();
     void endOfFile(const char* expecting);
 
     Run& run_;
-    std::string section_;
+    std::string place_;
+    bool endLine_ = true;
     std::string record_;
     std::vector<Token> tokens_;
     std::size_t next_ = 0;

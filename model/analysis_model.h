@@ -94,11 +94,11 @@ enum class PileHeadType : int {
     DeflectionAndSlope = 5,           // yt, S
 };
 
-// Types 3 to 5 compute the pile's response with each node's bending
-// stiffness taken from its section's moment-curvature table.
+// Types 3 and 5 compute the pile's response with each node's bending
+// stiffness taken from its section's moment-curvature table; type 4 keeps
+// the constant EI of the pile dimensions, as its name says.
 inline bool PileResponseFromTables(AnalysisType type) {
-    return type == AnalysisType::NonlinearEI || type == AnalysisType::CapacityAndConstantEI ||
-           type == AnalysisType::UserNonlinearEI;
+    return type == AnalysisType::NonlinearEI || type == AnalysisType::UserNonlinearEI;
 }
 
 struct AnalysisOptions {
@@ -377,6 +377,9 @@ struct AnalysisModel {
     Table<double, kMaxPyOutputDepths> pyOutputDepths;
 
     bool unitsConverted = false;
+    // Read from an older input format: the unit-weight and strength lists
+    // and the user p-y curves are free lists by depth, not points of layers.
+    bool olderFormat = false;
 };
 
 }  // namespace drovi

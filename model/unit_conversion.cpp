@@ -1,5 +1,9 @@
 #include "model/unit_conversion.h"
 
+#include <algorithm>
+
+#include "model/soil_profile_layers.h"
+
 namespace drovi {
 namespace {
 
@@ -26,19 +30,20 @@ void ConvertUscsUnits(AnalysisModel& m) {
         layer.topDepth *= kInchesPerFoot;
         layer.bottomDepth *= kInchesPerFoot;
     }
-    // Rock strengths are entered in psi, not psf: undo the division.
-    for (int b = 1; b <= m.layerCount && 2 * b <= kMaxProfilePoints; ++b) {
+    // Rock strengths are entered in psi, not psf: undo the division at every
+    // point that serves a rock layer (the free lists of the older formats
+    // by the depth of the point, not by its number).
+    for (int i = 1; i <= std::min(m.strengthPointCount, kMaxProfilePoints); ++i) {
+        const int b = LayerOfStrengthPoint(m, i);
+        if (b < 1) continue;
         const SoilModel model = m.layers[b].model;
-        if (model == SoilModel::WeakRock || model == SoilModel::VuggyLimestone || model == SoilModel::MassiveRock) {
-            m.strengthPoints[2 * b - 1].cohesion *= kSquareInchesPerSquareFoot;
-            m.strengthPoints[2 * b].cohesion *= kSquareInchesPerSquareFoot;
-        }
+        if (model == SoilModel::WeakRock || model == SoilModel::VuggyLimestone || model == SoilModel::MassiveRock)
+            m.strengthPoints[i].cohesion *= kSquareInchesPerSquareFoot;
     }
     // Soil movements themselves are entered in inches and stay.
     for (auto& s : m.soilMovements) s.depth *= kInchesPerFoot;
     for (auto& d : m.dimensionProfile) d.depth *= kInchesPerFoot;
     for (int i = 1; i <= m.pyOutputDepthCount && i <= kMaxPyOutputDepths; ++i) m.pyOutputDepths[i] *= kInchesPerFoot;
-    m.dimensionPointCount = 2 * m.sectionCount;
     for (auto& p : m.pyModifiers) p.depth *= kInchesPerFoot;
     for (auto& c : m.userPyCurves) c.depth *= kInchesPerFoot;
     for (auto& s : m.sections) {
@@ -51,7 +56,6 @@ void ConvertUscsUnits(AnalysisModel& m) {
 
 void ConvertSiUnits(AnalysisModel& m, bool movementsInMillimetres) {
     if (m.unitsConverted) return;
-    m.dimensionPointCount = 2 * m.sectionCount;
     if (movementsInMillimetres && m.options.unitSystem == UnitSystem::SI)
         for (auto& s : m.soilMovements) s.value /= 1000.0;
     m.unitsConverted = true;

@@ -8,7 +8,9 @@
 namespace drovi {
 
 // Feet to inches, psf to psi, pcf to lb/in^3 for the fields held in feet or
-// per-foot units; rock strengths entered in psi keep their value.
+// per-foot units; rock strengths entered in psi keep their value. The
+// number of pile dimension points stays as the reader set it (two per
+// section in the current format, the points of the file in the older ones).
 void ConvertUscsUnits(AnalysisModel& model);
 
 // Every unit system but USCS: SI is already in computing units except the

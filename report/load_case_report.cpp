@@ -281,7 +281,9 @@ void WriteLoadCaseResults(Run& run, int c) {
     const auto& o = m.options;
     const bool summaryOnly = o.printSummaryOnly;
     const bool unitBlocks = o.unitSystem == UnitSystem::USCS || o.unitSystem == UnitSystem::SI;
-    const bool table = PileResponseFromTables(o.analysisType) && !summaryOnly;
+    // The nodal table belongs to analysis types 3 to 5 (type 4 included,
+    // whose stiffness is constant).
+    const bool table = o.analysisType != AnalysisType::ConstantEI && !summaryOnly;
 
     if (!summaryOnly) caseBanner(run, c);
     if (c == 1) WritePlotLine9(run.plot, m.loadCount, run.nodes.count, static_cast<int>(o.unitSystem));

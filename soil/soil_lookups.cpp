@@ -1,5 +1,6 @@
 #include "soil/soil_lookups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -182,11 +183,22 @@ void zeroThicknessError(Run& run, double x) {
     run.terminate(ErrorCode::Input(60));
 }
 
+// The layer holding x, for a step of a free strength list inside a layer.
+int layerHoldingDepth(const AnalysisModel& m, double x) {
+    for (int b = 1; b < m.layerCount; ++b)
+        if (x <= m.layers[b].bottomDepth + kDepthTolerance) return b;
+    return std::max(m.layerCount, 1);
+}
+
 // The strength at x on the interior strength point k (a layer interface).
+// The free strength lists of the older formats may also step inside a
+// layer: the layer's model then stands on both sides of the step.
 double strengthOnInterface(Run& run, double x, int k) {
     const auto& m = *run.model;
     int tried = 0;
-    const int j = interfaceAbove(m, x, tried);
+    int j = interfaceAbove(m, x, tried);
+    int below = j + 1;
+    if (j == 0 && m.olderFormat) j = below = layerHoldingDepth(m, x);
     if (j == 0) {
         interfaceNotFound(run, x, tried);
         return 0.0;
@@ -195,8 +207,8 @@ double strengthOnInterface(Run& run, double x, int k) {
     const double U = m.strengthPoints[k + 1].cohesion;  // top of the lower layer
     if (x == m.pileLength) return N;
     const InterfaceClass upper = ClassifyForInterface(m.layers[j].model, N);
-    const InterfaceClass lower = ClassifyForInterface(m.layers[j + 1].model, U);
-    const bool lowerSiltWithoutCohesion = m.layers[j + 1].model == SoilModel::CementedSilt && U <= 0.0;
+    const InterfaceClass lower = ClassifyForInterface(m.layers[below].model, U);
+    const bool lowerSiltWithoutCohesion = m.layers[below].model == SoilModel::CementedSilt && U <= 0.0;
     double c = 0.0;
     if (interfaceStrength(upper, lower, N, U, c, lowerSiltWithoutCohesion)) return c;
     unsupportedInterface(run, x, k, upper, lower);
@@ -221,7 +233,13 @@ double fn_c(Run& run, double x) {
         return 0.0;
     }
     if (std::fabs(x - pts[n].strengthDepth) <= kDepthTolerance) return pts[n].cohesion;
-    if (AtInteriorStrengthPoint(m, x)) return strengthOnInterface(run, x, k);
+    // In the current format every interior point is one of the two points of
+    // a layer interface; a free list of an older format may pass a depth
+    // with one point, where the strength runs on without a step.
+    // (At an interior point k is below n.)
+    if (AtInteriorStrengthPoint(m, x) &&
+        (!m.olderFormat || std::fabs(pts[k + 1].strengthDepth - pts[k].strengthDepth) <= kDepthTolerance))
+        return strengthOnInterface(run, x, k);
     const double x0 = pts[k - 1].strengthDepth;
     const double x1 = pts[k].strengthDepth;
     if (x1 - x0 <= 0.0) {

@@ -40,6 +40,10 @@ void ReportUnrecognizedLine(Run& run, const std::string& line);
 // Reads a count and checks it against lo..hi (input error 34 outside).
 bool ReadCount(RecordReader& in, int& count, const char* what, int lo, int hi);
 
+// The number of points of a distributed lateral load just read: 0, or 2 to
+// 50 (input error 34 above 50, 75 for one point or a negative number).
+bool CheckDistributedLoadCount(RecordReader& in, int points);
+
 // Reads `n` points of (running number, v1, v2[, v3]) records into a table.
 template <typename Point, int N>
 bool ReadNumberedPoints(RecordReader& in, Table<Point, N>& table, int n, double Point::*a, const char* aWhat,

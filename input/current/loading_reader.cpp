@@ -37,6 +37,24 @@ void LrfdCombinationCountError(Run& run, int count) {
           "Number of LRFD load combinations input is " + edit::I0(count), "", ""});
 }
 
+bool CheckDistributedLoadCount(RecordReader& in, int points) {
+    if (points > kMaxDistributedLoadPoints) {
+        in.countOutOfRange("distributed lateral load points", points, 0, kMaxDistributedLoadPoints);
+        return false;
+    }
+    // One point spans no depth and a negative count is no count: either
+    // would leave a load the engineer gave out of the analysis unsaid.
+    if (points < 0 || points == 1)
+        return fail(in.run(), kErrorDistributedLoadPoints,
+                    {"", "**** Input Data Error No. 75 ****", "",
+                     "Problem:  The number of points of the distributed lateral load on line " +
+                         edit::I0(in.lineNumber()) + " is " + edit::I0(points) + ".",
+                     "          A distributed load needs 2 to 50 points (0: no distributed load).",
+                     "Solution: Give the load intensity at two depths or more, or 0 points.", ""},
+                    true);
+    return true;
+}
+
 void ReadLoading(RecordReader& in) {
     Run& run = in.run();
     auto& m = *run.model;
@@ -63,22 +81,7 @@ void ReadLoading(RecordReader& in) {
     }
     int points = 0;
     if (!in.values({ValueItem::Int(points, "number of distributed load points")})) return;
-    if (points > kMaxDistributedLoadPoints) {
-        in.countOutOfRange("distributed lateral load points", points, 0, kMaxDistributedLoadPoints);
-        return;
-    }
-    // One point spans no depth and a negative count is no count: either
-    // would leave a load the engineer gave out of the analysis unsaid.
-    if (points < 0 || points == 1) {
-        fail(run, kErrorDistributedLoadPoints,
-             {"", "**** Input Data Error No. 75 ****", "",
-              "Problem:  The number of points of the distributed lateral load on line " + edit::I0(in.lineNumber()) +
-                  " is " + edit::I0(points) + ".",
-              "          A distributed load needs 2 to 50 points (0: no distributed load).",
-              "Solution: Give the load intensity at two depths or more, or 0 points.", ""},
-             true);
-        return;
-    }
+    if (!CheckDistributedLoadCount(in, points)) return;
     m.distributedLoadCount = points;
     if (points < 1) {
         m.distributedLoads[1] = DepthValue{};

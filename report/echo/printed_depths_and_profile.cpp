@@ -63,7 +63,7 @@ void EchoPrintedPyDepths(Run& run) {
 
 void CheckSoilProfile(Run& run) {
     const auto& m = *run.model;
-    const int layers = std::min(m.layerCount, kMaxLayersCurrentFormat);
+    const int layers = std::min(m.layerCount, kMaxLayerSlots);
     const double lowest = layers >= 1 ? m.layers[layers].bottomDepth : 0.0;
     if (m.pileLength > lowest) {
         WriteMessage(

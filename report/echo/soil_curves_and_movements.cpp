@@ -28,10 +28,24 @@ void curve(Run& run, const UserPyCurve& c, const std::string& title, const EchoU
     }
 }
 
+// The older formats give the curves as one free list by depth, which the
+// echo shows as given, with the count the reader left.
+void userPyCurveList(Run& run) {
+    const auto& m = *run.model;
+    const int n = std::min(m.userPyCurveCount, kMaxUserPyCurves);
+    if (n <= 0) return;
+    const EchoUnits u = UnitsOf(run);
+    EchoHeading(run, 30, "User-input p-y Curves", 1);
+    run.report.line("Number of user-input p-y curves = " + edit::I0(n));
+    for (int i = 1; i <= n; ++i)
+        curve(run, m.userPyCurves[i], "User-input p-y curve no. " + edit::I0(i) + ", Depth = ", u);
+}
+
 }  // namespace
 
 void EchoUserPyCurves(Run& run) {
     auto& m = *run.model;
+    if (m.olderFormat) return userPyCurveList(run);
     const int layers = std::min(m.layerCount, kMaxLayersCurrentFormat);
     int userLayers = 0;
     for (int b = 1; b <= layers; ++b)

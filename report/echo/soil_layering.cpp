@@ -6,6 +6,7 @@
 #include "base/edit_format.h"
 #include "base/warnings.h"
 #include "model/run.h"
+#include "model/soil_profile_layers.h"
 #include "report/echo/echo_blocks.h"
 #include "report/echo/echo_layout.h"
 
@@ -38,8 +39,8 @@ public:
         r.line("Layer " + edit::I0(b_) + " " + description(layer.model));
         value("Distance from top of pile to top of layer", edit::F(layer.topDepth, 12, 3), u_.pileLength);
         value("Distance from top of pile to bottom of layer", edit::F(layer.bottomDepth, 12, 3), u_.pileLength);
-        const StrengthPoint& top = m_.strengthPoints[2 * b_ - 1];
-        const StrengthPoint& bottom = m_.strengthPoints[2 * b_];
+        const StrengthPoint top = StrengthAtLayerEnd(m_, b_, LayerEnd::Top);
+        const StrengthPoint bottom = StrengthAtLayerEnd(m_, b_, LayerEnd::Bottom);
         switch (layer.model) {
             case SoilModel::StiffClayWithFreeWater:
             case SoilModel::StiffClayWithoutFreeWaterK:
@@ -192,7 +193,7 @@ void EchoSoilLayering(Run& run) {
     const auto& m = *run.model;
     EchoHeading(run, 23, "Soil and Rock Layering Information");
     run.report.line("The soil profile is modelled using " + edit::I0(m.layerCount) + " layers");
-    const int layers = std::min(m.layerCount, kMaxLayersCurrentFormat);
+    const int layers = std::min(m.layerCount, kMaxLayerSlots);
     for (int b = 1; b <= layers; ++b) LayerEcho(run, b).write();
     if (layers < 1) return;
     const double below = m.layers[layers].bottomDepth - m.pileLength;

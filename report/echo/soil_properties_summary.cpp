@@ -6,6 +6,7 @@
 #include "base/cells.h"
 #include "base/edit_format.h"
 #include "model/run.h"
+#include "model/soil_profile_layers.h"
 #include "report/echo/echo_blocks.h"
 #include "report/echo/echo_layout.h"
 
@@ -115,10 +116,12 @@ void fieldTestCells(OutputChannel& r, SoilModel model, const StrengthPoint& p) {
     }
 }
 
-void row(Run& run, int b, int point, double k) {
+// The row of layer b at its top or its bottom: the layer's two points in
+// the current format, the values of the free lists there in the older ones.
+void row(Run& run, int b, LayerEnd end, double k) {
     const auto& m = *run.model;
     const SoilModel model = m.layers[b].model;
-    const StrengthPoint& p = m.strengthPoints[point];
+    const StrengthPoint p = StrengthAtLayerEnd(m, b, end);
     const Uses u = usesOf(model);
     auto& r = run.report;
     WriteIntCell(r, b, 5);
@@ -126,7 +129,7 @@ void row(Run& run, int b, int point, double k) {
     name.resize(kNameWidth, ' ');
     r.write("  " + name);
     WriteRealCell(r, p.strengthDepth, kCell);
-    WriteRealCell(r, m.unitWeightPoints[point].unitWeight, kCell);
+    WriteRealCell(r, UnitWeightAtLayerEnd(m, b, end), kCell);
     cell(r, u.cohesion, p.cohesion);
     cell(r, u.friction, p.frictionAngle);
     cell(r, u.qu, p.cohesion);
@@ -171,10 +174,10 @@ void EchoSoilPropertiesSummary(Run& run) {
                              "---------", "---------", "---------"},
                             "  ---------- ", {"---------", "---------"});
     r.line(rule);
-    const int layers = std::min(m.layerCount, kMaxLayersCurrentFormat);
+    const int layers = std::min(m.layerCount, kMaxLayerSlots);
     for (int b = 1; b <= layers; ++b) {
-        row(run, b, 2 * b - 1, m.layers[b].kTop);
-        row(run, b, 2 * b, m.layers[b].kBottom);
+        row(run, b, LayerEnd::Top, m.layers[b].kTop);
+        row(run, b, LayerEnd::Bottom, m.layers[b].kBottom);
     }
 }
 

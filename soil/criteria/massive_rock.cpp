@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "model/pile_properties.h"
 #include "model/run.h"
+#include "model/soil_profile_layers.h"
 #include "soil/criteria/massive_rock_curve.h"
 #include "soil/rock_lookups.h"
 #include "soil/soil_lookups.h"
@@ -46,7 +47,8 @@ bool layerDataPresent(Run& run, int layer) {
     }
     const auto& L = m.layers[layer];
     return RequireRockProperty(run, layer, "massive rock", "uniaxial compressive strength",
-                               m.strengthPoints[2 * layer - 1].cohesion, m.strengthPoints[2 * layer].cohesion) &&
+                               StrengthAtLayerEnd(m, layer, LayerEnd::Top).cohesion,
+                               StrengthAtLayerEnd(m, layer, LayerEnd::Bottom).cohesion) &&
            RequireRockProperty(run, layer, "massive rock", "rock mass modulus", L.kTop, L.kBottom);
 }
 

@@ -57,6 +57,16 @@ UserPyLayerCurve MakeUserPyLayerCurve(const UserPyCurve& top, const UserPyCurve&
     return k;
 }
 
+UserPyLayerCurve MakeUserPyListCurve(const Table<UserPyCurve, kMaxUserPyCurves>& c, int count, double x) {
+    if (count < 1) return {};
+    int i = 0;  // the last curve at or above x
+    for (int k = 1; k <= count; ++k)
+        if (c[k].depth <= x) i = k;
+    if (i == 0) return MakeUserPyLayerCurve(c[1], c[1], x);  // above the list
+    if (i == count || c[i].depth == x) return MakeUserPyLayerCurve(c[i], c[i], x);
+    return MakeUserPyLayerCurve(c[i], c[i + 1], x);
+}
+
 double UserPyLayerCurve::p(double y) const {
     if (!inside) return 0.0;
     return between(*this, UserCurveResistance(*top, y), UserCurveResistance(*bottom, y));

@@ -39,4 +39,10 @@ struct UserPyLayerCurve {
 };
 UserPyLayerCurve MakeUserPyLayerCurve(const UserPyCurve& top, const UserPyCurve& bottom, double x);
 
+// The older input formats give the curves as one free list by depth,
+// ascending, not two per layer: at x the two curves of the list around it
+// (where the list gives curves at the depth x itself, the last of them
+// alone); above the first curve and below the last the soil gives none.
+UserPyLayerCurve MakeUserPyListCurve(const Table<UserPyCurve, kMaxUserPyCurves>& curves, int count, double x);
+
 }  // namespace drovi

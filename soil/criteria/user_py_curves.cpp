@@ -1,5 +1,6 @@
 #include "soil/criteria/user_py_curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,16 +40,15 @@ std::string faultText(UserCurveFault fault, const UserPyCurve& c, int point) {
 }
 
 // A curve the criterion cannot read ends the run before any value is read
-// outside it.
-bool checkCurve(Run& run, int layer, const UserPyCurve& c, const char* where) {
+// outside it; `which` names it ("the user-input p-y curve at the top of
+// soil layer 2").
+bool checkCurve(Run& run, const UserPyCurve& c, const std::string& which) {
     int point = 0;
     const UserCurveFault fault = CheckUserPyCurve(c, point);
     if (fault == UserCurveFault::None) return true;
     WriteMessage(run, MessageTo::LogThenReport,
-                 {"**** Input Data Error No. 81 ****", "",
-                  "An error was found in the user-input p-y curve at the " + std::string(where) + " of soil layer " +
-                      edit::I0(layer) + ".",
-                  "", "Problem:  " + faultText(fault, c, point), "",
+                 {"**** Input Data Error No. 81 ****", "", "An error was found in " + which + ".", "",
+                  "Problem:  " + faultText(fault, c, point), "",
                   "Solution:  Enter at least two points whose deflections rise from zero or ",
                   "above, with soil resistances that are not negative; a curve that starts at ",
                   "zero deflection starts at zero soil resistance.", ""});
@@ -82,20 +82,36 @@ void printCurve(Run& run, const PyLayerCall& call, int g, double s, double x, do
     }
 }
 
+// The two curves of the layer (current format), or every curve of the free
+// list of an older format.
+bool checkCurves(Run& run, int layer) {
+    const auto& m = *run.model;
+    if (!m.olderFormat) {
+        const std::string of = " of soil layer " + edit::I0(layer);
+        return checkCurve(run, m.userPyCurves[2 * layer - 1], "the user-input p-y curve at the top" + of) &&
+               checkCurve(run, m.userPyCurves[2 * layer], "the user-input p-y curve at the bottom" + of);
+    }
+    for (int i = 1; i <= std::min(m.userPyCurveCount, kMaxUserPyCurves); ++i)
+        if (!checkCurve(run, m.userPyCurves[i], "user-input p-y curve no. " + edit::I0(i))) return false;
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_UserInput(Run& run, const PyLayerCall& call) {
     const auto& m = *run.model;
+    if (!checkCurves(run, call.layer)) return;
     const UserPyCurve& top = m.userPyCurves[2 * call.layer - 1];
     const UserPyCurve& bottom = m.userPyCurves[2 * call.layer];
-    if (!checkCurve(run, call.layer, top, "top") || !checkCurve(run, call.layer, bottom, "bottom")) return;
+    const int listed = std::min(m.userPyCurveCount, kMaxUserPyCurves);
     LayerResistance resistance(run, call);  // of the resistance beyond the curves' last points
     for (int g = call.first; g <= call.last; ++g) {
         const NodeDepths d = DepthsOfNode(run, call, g);
         const double b = pilePropertiesAt(m, d.s).width;
         const double pm = pMultiplierAt(m, d.s);
         const double ym = yMultiplierAt(m, d.s);
-        const UserPyLayerCurve k = MakeUserPyLayerCurve(top, bottom, d.x);
+        const UserPyLayerCurve k =
+            m.olderFormat ? MakeUserPyListCurve(m.userPyCurves, listed, d.x) : MakeUserPyLayerCurve(top, bottom, d.x);
         resistance.belowLastNode(k.ultimate(), run.nodes.h);  // the node's increment
         if (call.pass == PyPass::CurveReport) {
             printCurve(run, call, g, d.s, d.x, b, k, pm, ym);

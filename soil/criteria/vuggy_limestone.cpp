@@ -6,6 +6,7 @@
 #include "base/edit_format.h"
 #include "model/pile_properties.h"
 #include "model/run.h"
+#include "model/soil_profile_layers.h"
 #include "soil/criteria/vuggy_limestone_curve.h"
 #include "soil/rock_lookups.h"
 #include "soil/soil_lookups.h"
@@ -53,9 +54,9 @@ void Compute_PY_VuggyLimestone(Run& run, const PyLayerCall& call) {
     const int layer = call.layer;
     for (int g = call.first; g <= call.last; ++g) {
         // Without a strength the curve has no second line (y2 = 0/0).
-        if (g == call.first &&
-            !RequireRockProperty(run, layer, "vuggy limestone", "uniaxial compressive strength",
-                                 m.strengthPoints[2 * layer - 1].cohesion, m.strengthPoints[2 * layer].cohesion))
+        if (g == call.first && !RequireRockProperty(run, layer, "vuggy limestone", "uniaxial compressive strength",
+                                                    StrengthAtLayerEnd(m, layer, LayerEnd::Top).cohesion,
+                                                    StrengthAtLayerEnd(m, layer, LayerEnd::Bottom).cohesion))
             return;
         const NodeDepths d = DepthsOfNode(run, call, g);
         const double z = d.x - m.groundSurfaceDepth;

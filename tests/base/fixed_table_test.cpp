@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "model/analysis_model.h"
@@ -17,6 +18,8 @@ using Large = Table<double, 4000>;      // entries come into being when reached
 using Texts = Table<std::string, 600>;  // large, with entries that own memory
 
 static_assert(!Small::lazy && Large::lazy && Texts::lazy);
+// A record of plain tables ends without work; one with owning entries ends them.
+static_assert(std::is_trivially_destructible_v<Large> && !std::is_trivially_destructible_v<Texts>);
 
 template <typename T>
 class EveryTable : public ::testing::Test {};

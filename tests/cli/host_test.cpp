@@ -259,10 +259,19 @@ TEST(Examples, RunToTheirNormalEndWithAPage) {
         EXPECT_EQ(r.exit, 0) << name << "\n" << r.out << r.err;
         EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally.")) << name << "\n" << r.out;
         const std::string stem = std::filesystem::path(name).stem().string();
-        EXPECT_TRUE(has(work.read(stem + ".html"), "data-chart=\"moment-curvature-1\"")) << name;
+        // A moment-curvature chart wherever the run analysed sections (plot
+        // Line 2); a file of the oldest layout gives none.
+        const std::string plot = work.read(stem + ".plt");
+        const int sections = std::atoi(plot.substr(plot.find('\n') + 1, 5).c_str());
+        const std::string page = work.read(stem + ".html");
+        EXPECT_EQ(has(page, "data-chart=\"moment-curvature-1\""), sections > 0) << name;
+        const bool lateralAnalysis = plot.rfind("    2", 0) != 0;  // analysis type, plot Line 1
+        if (lateralAnalysis) {
+            EXPECT_TRUE(has(page, "data-chart=\"deflection\"")) << name;
+        }
         ++count;
     }
-    EXPECT_GE(count, 12);
+    EXPECT_GE(count, 16);
 }
 
 }  // namespace

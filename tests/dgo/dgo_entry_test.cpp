@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"tolerance", deck(kOk9, "Tolerance 0.2", kOk12, ""), 166, "INP00066"},
                       BadInput{"movement", deck(kOk9, kOk11, kOk12, "SOIL MOVEMENTS\n1\n1 0 1\n"), 153, "INP00053"},
                       BadInput{"lrfd", deck(kOk9, kOk11, kOk12, "LRFD LOADS\n0\n"), 198, "INP00098"},
-                      BadInput{"garbage", std::string("\x7f\x45LF\x02\x01\x01\0\0\0", 10), 124, "INP00024"},
+                      BadInput{"garbage", std::string("\x7f\x45LF\x02\x01\x01\0\0\0", 10), 133, "INP00033"},
                       BadInput{"truncated", "DROVIP6\nTITLE\nt\n", 133, "INP00033"}),
     [](const auto& info) { return std::string(info.param.name); });
 

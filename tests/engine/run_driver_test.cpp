@@ -139,13 +139,17 @@ TEST_F(RunDriverTest, OutputReachingAnotherFileThroughALinkIsRefused) {
     EXPECT_FALSE(dir.exists("pile.out"));
 }
 
-TEST_F(RunDriverTest, UnsupportedFormatEndsWithInputError) {
+// A file of an older format, cut short, ends like a current one, but
+// without asking for the END line such files do not have.
+TEST_F(RunDriverTest, TruncatedOlderFormatEndsWithInputError) {
     standardNames();
     dir.write("pile.inp", "DROVIP5\n1\n");
-    EXPECT_EQ(RunAnalysis(env), 124);
+    EXPECT_EQ(RunAnalysis(env), 133);
     const std::string report = dir.read("pile.out");
-    EXPECT_NE(report.find("**** Input Data Error No. 24 ****"), std::string::npos);
-    EXPECT_NE(report.find("Drovi ended prematurely due to input error number INP00024"), std::string::npos);
+    EXPECT_NE(report.find("**** Input Data Error No. 33 ****"), std::string::npos);
+    EXPECT_NE(report.find("in the record of units and analysis type of the DROVIP5 format"), std::string::npos);
+    EXPECT_NE(report.find("Solution: Complete the input data file.\n"), std::string::npos);
+    EXPECT_NE(report.find("Drovi ended prematurely due to input error number INP00033"), std::string::npos);
     EXPECT_NE(dir.read("pile.msg").find("The analysis ended due to an input error. "), std::string::npos);
 }
 

@@ -4,7 +4,7 @@
 // run judge: a status of 0 or a warning is an answer (finite numbers, the
 // normal status line, the equilibrium verdict of every load case), any
 // other status names its error. A violation aborts, so libFuzzer keeps the
-// input.
+// input. The seeds hold files of all three formats.
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,27 +17,14 @@
 #include "support/run_judge.h"
 #include "support/temp_dir.h"
 
-namespace {
-
-// The current reader sees every byte: a file that does not start with its
-// tag gets the tag in place of its first line.
-std::string asCurrentFormat(const std::string& data) {
-    for (const char* start : {"DROVIP6",
-                              "\xEF\xBB\xBF"
-                              "DROVIP6"})
-        if (data.rfind(start, 0) == 0) return data;
-    const std::size_t end = data.find_first_of("\r\n");
-    return "DROVIP6\n" + (end == std::string::npos ? std::string() : data.substr(end + 1));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static drovi::testing::TempDir dir;
     static const drovi::FixedEnvironment env(dir.path().string(), drovi::LocalTime{});
     static const bool named = (dir.write("NAMES.DAT", "pile.inp\npile.out\npile.plt\npile.msg\nuser\ncompany\n"), true);
     (void)named;
-    dir.write("pile.inp", asCurrentFormat(std::string(reinterpret_cast<const char*>(data), size)));
+    // The run's own tag dispatch picks the reader: "DROVIP6", "DROVIP5", or
+    // the untagged (oldest) format for anything else.
+    dir.write("pile.inp", std::string(reinterpret_cast<const char*>(data), size));
     const int status = drovi::RunAnalysis(env);
     const std::string fault =
         drovi::testing::JudgeRun(status, dir.read("pile.out"), dir.read("pile.plt"), dir.read("pile.msg"));

@@ -48,10 +48,26 @@ std::vector<std::string> exampleFiles() {
 
 bool orderly(int status) { return status == 0 || (status >= 100 && status <= 199); }
 
+// Files of the older formats ("DROVIP5" and untagged) have no headings and
+// no END line.
+bool olderFormat(const std::string& file) { return file.rfind("DROVIP6", 0) != 0; }
+
+std::vector<std::string> linesOf(const std::string& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(file);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
 TEST(CorruptedInput, ExamplesReadCleanly) {
     const auto files = exampleFiles();
-    ASSERT_GE(files.size(), 3u);
-    for (const auto& f : files) EXPECT_EQ(readStatus(f), 0) << f.substr(0, 200);
+    ASSERT_GE(files.size(), 5u);
+    int older = 0;
+    for (const auto& f : files) {
+        EXPECT_EQ(readStatus(f), 0) << f.substr(0, 200);
+        older += olderFormat(f);
+    }
+    EXPECT_GE(older, 2);  // the older formats are seeded too
 }
 
 TEST(CorruptedInput, TruncatedAnywhere) {
@@ -59,8 +75,10 @@ TEST(CorruptedInput, TruncatedAnywhere) {
         for (std::size_t cut = 0; cut < f.size(); cut += 7) {
             const int status = readStatus(f.substr(0, cut));
             ASSERT_TRUE(orderly(status)) << "cut at " << cut << " gave " << status;
-            // Without its END line the file cannot be complete.
-            if (cut + 4 < f.size()) {
+            // Without its END line a current file cannot be complete (a file
+            // of an older format cut inside the digits of its last value
+            // may be).
+            if (cut + 4 < f.size() && !olderFormat(f)) {
                 EXPECT_NE(status, 0) << "cut at " << cut;
             }
         }
@@ -100,6 +118,42 @@ TEST(CorruptedInput, HugeAndNegativeCounts) {
             }
         }
     }
+}
+
+// The older formats hold most counts inside records of several values:
+// every whole number of every record becomes huge, negative or zero.
+TEST(CorruptedInput, HugeAndNegativeValuesInOlderRecords) {
+    int changed = 0;
+    for (const auto& f : exampleFiles()) {
+        if (!olderFormat(f)) continue;
+        const auto lines = linesOf(f);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            std::istringstream tokens(lines[i]);
+            std::vector<std::string> words;
+            for (std::string w; tokens >> w;) words.push_back(w);
+            for (std::size_t t = 0; t < words.size(); ++t) {
+                int value = 0;
+                if (!ParseInteger(words[t], value)) continue;
+                for (const char* replacement : {"999999999", "-7", "0", "81", "301"}) {
+                    std::string damaged;
+                    for (std::size_t j = 0; j < lines.size(); ++j) {
+                        std::string line = lines[j];
+                        if (j == i) {
+                            line.clear();
+                            for (std::size_t u = 0; u < words.size(); ++u)
+                                line += (u ? " " : "") + (u == t ? std::string(replacement) : words[u]);
+                        }
+                        damaged += line + "\n";
+                    }
+                    const int status = readStatus(damaged);
+                    ASSERT_TRUE(orderly(status))
+                        << "line " << i + 1 << " value " << t + 1 << " = " << replacement << " gave " << status;
+                    ++changed;
+                }
+            }
+        }
+    }
+    EXPECT_GT(changed, 100);
 }
 
 // A whole run of one input in a scratch folder, judged.
@@ -178,6 +232,26 @@ TEST(CorruptedInput, WholeSectionsRemoved) {
     EXPECT_GE(removed, 12);
     EXPECT_EQ(run.run("DROVIP6\nEND\n"), 117);  // no pile-property points
     EXPECT_EQ(run.verdict(), "");
+}
+
+// The older formats have no sections: any one record removed shifts every
+// record after it, and the run must still end in order.
+TEST(CorruptedInput, OlderRecordsRemoved) {
+    WholeRun run;
+    int removed = 0;
+    for (const auto& f : exampleFiles()) {
+        if (!olderFormat(f)) continue;
+        const auto lines = linesOf(f);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string damaged;
+            for (std::size_t j = 0; j < lines.size(); ++j)
+                if (j != i) damaged += lines[j] + "\n";
+            const int status = run.run(damaged);
+            EXPECT_EQ(run.verdict(), "") << "without line " << i + 1 << ": " << status;
+            ++removed;
+        }
+    }
+    EXPECT_GE(removed, 40);
 }
 
 }  // namespace

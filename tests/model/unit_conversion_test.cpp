@@ -20,6 +20,8 @@ std::unique_ptr<AnalysisModel> clayAndRock(UnitSystem units) {
     m->layerCount = 2;
     m->layers[1] = {SoilModel::SoftClay, 2.0, 30.0, 0.0, 0.0};
     m->layers[2] = {SoilModel::WeakRock, 30.0, 60.0, 0.0, 0.0};
+    m->profilePointCount = m->strengthPointCount = 4;
+    m->dimensionPointCount = 2;
     for (int p = 1; p <= 4; ++p) {
         m->unitWeightPoints[p] = {p <= 2 ? 2.0 : 30.0, 120.0};
         m->strengthPoints[p].strengthDepth = m->unitWeightPoints[p].profileDepth;
@@ -76,6 +78,38 @@ TEST(UnitConversion, RockStrengthsStayInPsi) {
         EXPECT_DOUBLE_EQ(m->strengthPoints[1].cohesion, 10.0);
         EXPECT_DOUBLE_EQ(m->strengthPoints[4].cohesion, 500.0) << static_cast<int>(rock);
         EXPECT_DOUBLE_EQ(m->layers[2].kTop, 1.0e6);
+    }
+}
+
+// The older formats' strength list is free of the layers: a point is
+// converted by the model of the layer holding its depth, whatever its
+// number. Five points over clay (2 to 30 ft) and weak rock (30 to 60 ft),
+// two of them at the boundary; taken in pairs with the layers, point 3 would
+// be counted to the clay's neighbour wrongly and point 5 not at all.
+TEST(UnitConversion, OlderFormatRockStrengthsByDepth) {
+    auto m = clayAndRock(UnitSystem::USCS);
+    m->olderFormat = true;
+    m->strengthPointCount = 6;
+    const double depth[] = {0.0, 2.0, 30.0, 30.0, 45.0, 70.0};  // 0: above the layers, 70: below them
+    const double strength[] = {1440.0, 1440.0, 2880.0, 500.0, 600.0, 700.0};
+    for (int i = 1; i <= 6; ++i) m->strengthPoints[i] = StrengthPoint{depth[i - 1], strength[i - 1]};
+    ConvertUscsUnits(*m);
+    const double expected[] = {10.0, 10.0, 20.0, 500.0, 600.0, 700.0};
+    for (int i = 1; i <= 6; ++i) EXPECT_DOUBLE_EQ(m->strengthPoints[i].cohesion, expected[i - 1]) << i;
+}
+
+// The number of pile dimension points is the reader's: the older formats'
+// analysis types 1 and 4 have points but no sections.
+TEST(UnitConversion, DimensionPointsKeepTheirNumber) {
+    for (UnitSystem units : {UnitSystem::USCS, UnitSystem::SI}) {
+        auto m = clayAndRock(units);
+        m->sectionCount = 0;
+        m->dimensionPointCount = 6;
+        if (units == UnitSystem::USCS)
+            ConvertUscsUnits(*m);
+        else
+            ConvertSiUnits(*m, true);
+        EXPECT_EQ(m->dimensionPointCount, 6);
     }
 }
 

@@ -45,8 +45,31 @@ inline bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The report without the five lines of the problem title, which echo the
+// input's own text: a title may read "NaN" or "Output Summary for Load
+// Case No. " without being either.
+inline std::string WithoutTitle(const std::string& report) {
+    constexpr auto npos = std::string::npos;
+    const std::string heading = "\n" + std::string(32, ' ') + "Problem Title\n";
+    const std::size_t at = report.find(heading);
+    if (at == npos) return report;
+    auto nextLine = [&report](std::size_t pos) {
+        const std::size_t end = report.find('\n', pos);
+        return end == npos ? npos : end + 1;
+    };
+    // The rule and the blank line under the heading, then the five lines.
+    std::size_t from = at + heading.size();
+    for (int k = 0; k < 2 && from != npos; ++k) from = nextLine(from);
+    std::size_t to = from;
+    for (int k = 0; k < 5 && to != npos; ++k) to = nextLine(to);
+    if (to == npos) return report;
+    return report.substr(0, from) + report.substr(to);
+}
+
 // "" when the outputs agree with the status, else what is wrong.
-inline std::string JudgeRun(int status, const std::string& report, const std::string& plot, const std::string& log) {
+inline std::string JudgeRun(int status, const std::string& fullReport, const std::string& plot,
+                            const std::string& log) {
+    const std::string report = WithoutTitle(fullReport);
     if (status <= 0) {
         for (const std::string* file : {&report, &plot, &log})
             if (HasNonFiniteNumber(*file))
