@@ -57,6 +57,15 @@ auto sections(const char* records) {
     return [records](OlderDeck& d) { d.sections = records; };
 }
 
+// A "DROVIP5" file of analysis type 1 or 4 (no sections) with these points.
+auto constantEI(const char* points, int type = 1) {
+    return [points, type](OlderDeck& d) {
+        d.run = type == 1 ? "1 1 0 0 0\n" : "1 4 0 0 0\n";
+        d.points = points;
+        d.sections = "";
+    };
+}
+
 // The untagged format reads everything up to the pile's sections.
 INSTANTIATE_TEST_SUITE_P(
     NotCarried, OlderFormatLimit,
@@ -105,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
               "Problem:  The last section ends at a depth of 50.000, but the pile is 60.000 long."},
         Limit{"SectionBelowHead", false, [](OlderDeck& d) { d.points = "5 24 1 1 1\n60 24 1 1 1\n"; }, 158,
               "Problem:  Section 1 spans the depths 5.000 to 60.000, not from the pile head."},
+        // Analyses of the points' own EI (types 1 and 4) interpolate along them.
+        Limit{"PointsBelowHeadUntagged", true, [](OlderDeck& d) { d.points = "5 24 1 1 1\n60 24 1 1 1\n"; }, 158,
+              "Problem:  Pile dimension point 1 lies at a depth of 5.000, not at the pile head."},
+        Limit{"PointsBelowHeadType4", false, constantEI("0.5 24 1 1 1\n60 24 1 1 1\n", 4), 158,
+              "Solution: Give the first pile dimension point at the pile head and the last at the pile tip."},
+        Limit{"PointsShortOfTipType1", false, constantEI("0 24 1 1 1\n59.5 24 1 1 1\n"), 158,
+              "Problem:  The last pile dimension point lies at a depth of 59.500, above the pile tip at 60.000."},
+        Limit{"PointsBeyondTipUntagged", true, [](OlderDeck& d) { d.points = "0 24 1 1 1\n70 24 1 1 1\n"; }, 0, ""},
         Limit{"LayersUpward", false,
               [](OlderDeck& d) {
                   d.counts = "2 2 2 0 0\n";
