@@ -154,6 +154,36 @@ INSTANTIATE_TEST_SUITE_P(
                   d.strengths = "0 400 0 0\n20 800 0 0\n60 1000 0 0\n";
               },
               188, "Solution: Give two points at this depth, the first for layer 1 and the second for layer 2."},
+        // No point on such a boundary: one layer's values would come from the other's points.
+        Limit{"ClayOverRockStraddled", false,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 4 0 0\n";
+                  d.layers = "1 0 15 0 0\n8 15 60 50000 0\n";
+                  d.strengths = "0 500 0 0.01 0\n10 800 0 0.01 0\n20 1000 0 0.0005 50\n60 1500 0 0.0005 50\n";
+              },
+              188,
+              "Problem:  Points 2 and 3 of the shear strength list, at depths of 10.000 and 20.000, lie on both "
+              "sides of the boundary of soil layers 1 and 2 at a depth of 15.000,"},
+        Limit{"DoubledBelowListEnd", true,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 2 0 0\n";
+                  d.layers = "8 0 20 0\n9 20 60 0\n";
+                  d.strengths = "0 400 0 0\n10 800 0 0\n";
+              },
+              188, "          where the layers read it as a rock strength and as a rock strength to be doubled:"},
+        Limit{"ClayOverClayStraddled", false,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 2 0 0\n";
+                  d.layers = "1 0 15 0 0\n3 15 60 0 0\n";
+              },
+              0, ""},
+        Limit{"ClayOverRockStepped", false,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 4 0 0\n";
+                  d.layers = "1 0 15 0 0\n8 15 60 50000 0\n";
+                  d.strengths = "0 500 0 0.01 0\n15 800 0 0.01 0\n15 1000 0 0.0005 50\n60 1500 0 0.0005 50\n";
+              },
+              0, ""},
         Limit{"CurvesUpward", false,
               [](OlderDeck& d) {
                   d.counts = "1 2 2 2 0\n";
