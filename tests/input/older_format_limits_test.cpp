@@ -122,18 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{"PointsShortOfTipType1", false, constantEI("0 24 1 1 1\n59.5 24 1 1 1\n"), 158,
               "Problem:  The last pile dimension point lies at a depth of 59.500, above the pile tip at 60.000."},
         Limit{"PointsBeyondTipUntagged", true, [](OlderDeck& d) { d.points = "0 24 1 1 1\n70 24 1 1 1\n"; }, 0, ""},
-        Limit{"LayersUpward", false,
+        // The layers follow each other from the ground surface down, as in the current format.
+        Limit{"LayersOverlap", false,
               [](OlderDeck& d) {
                   d.counts = "2 2 2 0 0\n";
                   d.layers = "1 0.0 60.0 0 0\n1 10.0 30.0 0 0\n";
               },
-              189, "Problem:  Soil layer 2 ends at a depth of 30.000, not below the bottom of layer 1 at 60.000."},
+              144, "          the two layers overlap by 50 ft."},
+        Limit{"LayersWithGap", true,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 2 0 0\n";
+                  d.layers = "1 0.0 15.0 0\n3 20.0 60.0 0\n";
+              },
+              144, "Problem:  Soil layer 2 (line 8) starts at a depth of 20 ft, but the layer above it ends at 15 ft:"},
+        Limit{"LayerBelowGround", false, layers("1 5.0 60.0 0 0\n"), 144,
+              "Problem:  Soil layer 1 (line 8) starts at a depth of 5 ft, but the ground surface lies at 0 ft:"},
         Limit{"LayerAboveGround", true,
               [](OlderDeck& d) {
                   d.pile = "100 2 5.0 60.0 0.0\n";
-                  d.layers = "1 0 4 0\n";
+                  d.layers = "1 0 60 0\n";
               },
-              189, "Problem:  Soil layer 1 ends at a depth of 4.000, not below the ground surface at 5.000."},
+              144, "          the layer starts 5 ft above the ground surface."},
         Limit{"StrengthsUpward", false, [](OlderDeck& d) { d.strengths = "0 400 0 0.02 0\n-2 1200 0 0.01 0\n"; }, 189,
               "Problem:  Point 2 of the shear strength list lies at a depth of -2.000, above point 1 at 0.000."},
         Limit{"UnitWeightsUpward", true, [](OlderDeck& d) { d.weights = "10 50\n0 50\n"; }, 189,
