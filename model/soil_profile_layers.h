@@ -24,6 +24,11 @@ int LayerOfStrengthPoint(const AnalysisModel& model, int point);
 // the point is no such point. Both layers read that one value.
 int LayerAboveSinglePointBoundary(const AnalysisModel& model, int point);
 
+// The layer holding depth d, seen from above (d in (bottom b-1, bottom b])
+// or from below (d in [bottom b-1, bottom b)); the last layer for depths
+// below them all, 0 without layers.
+int LayerHolding(const AnalysisModel& model, double depth, bool fromAbove);
+
 enum class LayerEnd { Top, Bottom };
 
 // The values of the strength list (every column) and of the unit-weight list

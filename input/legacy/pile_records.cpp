@@ -60,13 +60,6 @@ void OlderReader::at(const char* part) {
     in.setPlace(std::string(part) + (earlier() ? " of the DROVIP5 format" : " of the untagged format"));
 }
 
-bool ReadOlderCount(OlderReader& r, int& count, const char* what, int lo, int hi) {
-    if (!r.in.values({ValueItem::Int(count, what)})) return false;
-    if (count >= lo && count <= hi) return true;
-    r.in.countOutOfRange(what, count, lo, hi);
-    return false;
-}
-
 bool ReadTitleRecord(OlderReader& r) {
     r.at("the title");
     for (int i = 2; i <= kTitleLines; ++i) r.m.title[i].clear();
