@@ -5,7 +5,7 @@
 // the top of layer b and point 2b at its bottom. The older formats give free
 // lists by depth, independent of the layers; a point then serves the layer
 // that holds its depth. Layer b runs from the bottom of layer b-1 to its own
-// bottom (the echo makes the layers contiguous that way). Where a list gives
+// bottom (the readers hold every layer's top to that). Where a list gives
 // two points at one depth (a step), the first serves the layer above that
 // depth and the second the layer below; a single point on a boundary serves
 // the layer below, as a node there does. Points above the first layer serve
