@@ -56,7 +56,8 @@ bool positive(Run& run, int s, const char* field, double value) {
     return inputError(run, kErrorSectionValue,
                       {"Problem:  The " + std::string(field) + " of pile section " + edit::I0(s) + " is " +
                            number(value) + "; it must be greater than zero.",
-                       "Solution: Correct the data of this section in the SECTIONS section."});
+                       run.model->olderFormat ? "Solution: Correct the data of this section in the input data file."
+                                              : "Solution: Correct the data of this section in the SECTIONS section."});
 }
 
 bool checkSection(Run& run, int s) {

@@ -9,15 +9,6 @@ int layerCount(const AnalysisModel& m) { return std::clamp(m.layerCount, 0, kMax
 int strengthCount(const AnalysisModel& m) { return std::clamp(m.strengthPointCount, 0, kMaxProfilePoints); }
 int unitWeightCount(const AnalysisModel& m) { return std::clamp(m.profilePointCount, 0, kMaxProfilePoints); }
 
-// The layer holding depth d, seen from above (d in (bottom b-1, bottom b])
-// or from below (d in [bottom b-1, bottom b)).
-int layerHolding(const AnalysisModel& m, double d, bool fromAbove) {
-    const int n = layerCount(m);
-    for (int b = 1; b <= n; ++b)
-        if (fromAbove ? d <= m.layers[b].bottomDepth : d < m.layers[b].bottomDepth) return b;
-    return n;
-}
-
 // The value at depth d of a list with ascending depths is (1 - f) P(a) + f P(b).
 struct Bracket {
     int a = 0;
@@ -59,6 +50,13 @@ int pairedPoint(int b, LayerEnd end) { return end == LayerEnd::Top ? 2 * b - 1 :
 
 }  // namespace
 
+int LayerHolding(const AnalysisModel& m, double d, bool fromAbove) {
+    const int n = layerCount(m);
+    for (int b = 1; b <= n; ++b)
+        if (fromAbove ? d <= m.layers[b].bottomDepth : d < m.layers[b].bottomDepth) return b;
+    return n;
+}
+
 int LayerOfStrengthPoint(const AnalysisModel& m, int i) {
     const int n = layerCount(m);
     if (n < 1) return 0;
@@ -66,7 +64,7 @@ int LayerOfStrengthPoint(const AnalysisModel& m, int i) {
     const auto& p = m.strengthPoints;
     const double d = p[i].strengthDepth;
     const bool firstOfStep = i < strengthCount(m) && p[i + 1].strengthDepth == d;
-    return layerHolding(m, d, firstOfStep);
+    return LayerHolding(m, d, firstOfStep);
 }
 
 int LayerAboveSinglePointBoundary(const AnalysisModel& m, int i) {

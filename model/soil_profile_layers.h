@@ -5,7 +5,7 @@
 // the top of layer b and point 2b at its bottom. The older formats give free
 // lists by depth, independent of the layers; a point then serves the layer
 // that holds its depth. Layer b runs from the bottom of layer b-1 to its own
-// bottom (the echo makes the layers contiguous that way). Where a list gives
+// bottom (the readers hold every layer's top to that). Where a list gives
 // two points at one depth (a step), the first serves the layer above that
 // depth and the second the layer below; a single point on a boundary serves
 // the layer below, as a node there does. Points above the first layer serve
@@ -23,6 +23,11 @@ int LayerOfStrengthPoint(const AnalysisModel& model, int point);
 // which point i lies given once (no second point at its depth), or 0 when
 // the point is no such point. Both layers read that one value.
 int LayerAboveSinglePointBoundary(const AnalysisModel& model, int point);
+
+// The layer holding depth d, seen from above (d in (bottom b-1, bottom b])
+// or from below (d in [bottom b-1, bottom b)); the last layer for depths
+// below them all, 0 without layers.
+int LayerHolding(const AnalysisModel& model, double depth, bool fromAbove);
 
 enum class LayerEnd { Top, Bottom };
 

@@ -55,12 +55,18 @@ bool unitsAllowAnalysis(Run& run, int s) {
 }
 
 void noThrust(Run& run, int s, const std::string& why) {
-    WriteMessage(run, MessageTo::LogThenReport,
-                 {"", "**** Input Data Error No. " + edit::I0(kErrorNoThrust) + " ****", "",
-                  "Problem:  There is no axial thrust at which to compute the bending stiffness of",
-                  "          " + sectionName(run, s) + ": " + why,
-                  "Solution: Give axial thrusts (AXIAL THRUST LOADS, or the thrusts of the load cases) that lie",
-                  "          within the axial capacities of the section.", ""});
+    // The older formats have no headings: their thrusts are a list of the file.
+    const bool older = run.model->olderFormat;
+    WriteMessage(
+        run, MessageTo::LogThenReport,
+        {"", "**** Input Data Error No. " + edit::I0(kErrorNoThrust) + " ****", "",
+         "Problem:  There is no axial thrust at which to compute the bending stiffness of",
+         "          " + sectionName(run, s) + ": " + why,
+         older ? "Solution: Give axial thrusts in the input data file (its list of axial thrusts, or the"
+               : "Solution: Give axial thrusts (AXIAL THRUST LOADS, or the thrusts of the load cases) that lie",
+         older ? "          thrusts of the load cases) that lie within the axial capacities of the section."
+               : "          within the axial capacities of the section.",
+         ""});
     run.terminate(ErrorCode::Input(kErrorNoThrust));
 }
 

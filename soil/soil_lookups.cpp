@@ -7,6 +7,7 @@
 #include "base/edit_format.h"
 #include "base/messages.h"
 #include "model/run.h"
+#include "model/soil_profile_layers.h"
 
 namespace drovi {
 namespace {
@@ -183,13 +184,6 @@ void zeroThicknessError(Run& run, double x) {
     run.terminate(ErrorCode::Input(60));
 }
 
-// The layer holding x, for a step of a free strength list inside a layer.
-int layerHoldingDepth(const AnalysisModel& m, double x) {
-    for (int b = 1; b < m.layerCount; ++b)
-        if (x <= m.layers[b].bottomDepth + kDepthTolerance) return b;
-    return std::max(m.layerCount, 1);
-}
-
 // The strength at x on the interior strength point k (a layer interface).
 // The free strength lists of the older formats may also step inside a
 // layer: the layer's model then stands on both sides of the step.
@@ -198,7 +192,9 @@ double strengthOnInterface(Run& run, double x, int k) {
     int tried = 0;
     int j = interfaceAbove(m, x, tried);
     int below = j + 1;
-    if (j == 0 && m.olderFormat) j = below = layerHoldingDepth(m, x);
+    // A step of a free strength list inside a layer: the layer holding x
+    // (a boundary within the look-ups' tolerance counts as reached).
+    if (j == 0 && m.olderFormat) j = below = std::max(LayerHolding(m, x - kDepthTolerance, true), 1);
     if (j == 0) {
         interfaceNotFound(run, x, tried);
         return 0.0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/messages.h"
+#include "input/record_checks.h"
 #include "input/record_reader.h"
 #include "model/analysis_model.h"
 
@@ -36,13 +37,6 @@ void LrfdCombinationCountError(Run& run, int count);
 
 // The unrecognized-line message (report, then run log) and input error 99.
 void ReportUnrecognizedLine(Run& run, const std::string& line);
-
-// Reads a count and checks it against lo..hi (input error 34 outside).
-bool ReadCount(RecordReader& in, int& count, const char* what, int lo, int hi);
-
-// The number of points of a distributed lateral load just read: 0, or 2 to
-// 50 (input error 34 above 50, 75 for one point or a negative number).
-bool CheckDistributedLoadCount(RecordReader& in, int points);
 
 // Reads `n` points of (running number, v1, v2[, v3]) records into a table.
 template <typename Point, int N>

@@ -40,15 +40,6 @@ constexpr Heading kHeadings[] = {
 
 }  // namespace
 
-bool ReadCount(RecordReader& in, int& count, const char* what, int lo, int hi) {
-    if (!in.values({ValueItem::Int(count, what)})) return false;
-    if (count < lo || count > hi) {
-        in.countOutOfRange(what, count, lo, hi);
-        return false;
-    }
-    return true;
-}
-
 // The line is named by its number and shown without its trailing blanks,
 // so that the engineer finds it in the file.
 void ReportUnrecognizedLine(Run& run, const std::string& line) {

@@ -14,7 +14,6 @@ namespace {
 constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 constexpr double kPoundsPerKip = 1000.0;
 constexpr double kMillimetresPerMetre = 1000.0;
-constexpr int kErrorDistributedLoadPoints = 75;
 
 bool fail(Run& run, int error, std::initializer_list<std::string> lines, bool alsoLog = false) {
     WriteMessage(run, alsoLog ? MessageTo::LogThenReport : MessageTo::Report, lines);
@@ -35,24 +34,6 @@ void LrfdCombinationCountError(Run& run, int count) {
          {"", "", "***** Input Data Error No. 94 *****", "",
           "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
           "Number of LRFD load combinations input is " + edit::I0(count), "", ""});
-}
-
-bool CheckDistributedLoadCount(RecordReader& in, int points) {
-    if (points > kMaxDistributedLoadPoints) {
-        in.countOutOfRange("distributed lateral load points", points, 0, kMaxDistributedLoadPoints);
-        return false;
-    }
-    // One point spans no depth and a negative count is no count: either
-    // would leave a load the engineer gave out of the analysis unsaid.
-    if (points < 0 || points == 1)
-        return fail(in.run(), kErrorDistributedLoadPoints,
-                    {"", "**** Input Data Error No. 75 ****", "",
-                     "Problem:  The number of points of the distributed lateral load on line " +
-                         edit::I0(in.lineNumber()) + " is " + edit::I0(points) + ".",
-                     "          A distributed load needs 2 to 50 points (0: no distributed load).",
-                     "Solution: Give the load intensity at two depths or more, or 0 points.", ""},
-                    true);
-    return true;
 }
 
 void ReadLoading(RecordReader& in) {

@@ -1,68 +1,17 @@
 // The SOIL LAYERS section: layers from the top, each with its p-y criterion
 // and its properties at the top and the bottom.
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "base/edit_format.h"
 #include "input/current/current_format.h"
+#include "input/layer_depth_checks.h"
 #include "model/run.h"
-#include "model/unit_labels.h"
 
 namespace drovi {
 namespace {
 
 constexpr int kErrorSoilModelCode = 35;
-constexpr int kErrorLayerThickness = 43;
-constexpr int kErrorLayerGap = 44;
-
-// Two depths closer than this (relative to the depth) are one depth; the
-// soil look-ups find an interface within 1E-6 of the internal length unit.
-constexpr double kSameDepth = 1e-9;
-
-bool sameDepth(double a, double b) { return std::fabs(a - b) <= kSameDepth * std::max(1.0, std::fabs(a)); }
-
-std::string depthText(double x, UnitSystem units) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", x);
-    const std::string unit = Trimmed(MakeUnitLabels(static_cast<int>(units)).layerLength);
-    return unit.empty() ? std::string(buf) : std::string(buf) + " " + unit;
-}
-
-bool layerError(Run& run, int error, std::initializer_list<std::string> problem) {
-    std::vector<std::string> lines = {"", "**** Input Data Error No. " + edit::I0(error) + " ****", ""};
-    lines.insert(lines.end(), problem);
-    lines.push_back("");
-    WriteMessage(run, MessageTo::ReportThenLog, lines);
-    run.terminate(ErrorCode::Input(error));
-    return false;
-}
-
-// Layer b as read against the layer above it: a layer without thickness
-// holds no node, and a gap or an overlap leaves depths that belong to no
-// layer, or to two, in the soil property lists the p-y curves read.
-bool checkLayerDepths(Run& run, const SoilLayer& layer, const SoilLayer* above, int b, int line) {
-    const std::string where = "Soil layer " + edit::I0(b) + " (line " + edit::I0(line) + ")";
-    const UnitSystem units = run.model->options.unitSystem;
-    auto depthText = [units](double x) { return ::drovi::depthText(x, units); };
-    if (layer.bottomDepth <= layer.topDepth)
-        return layerError(run, kErrorLayerThickness,
-                          {"Problem:  " + where + " has its top at a depth of " + depthText(layer.topDepth) +
-                               " and its bottom at " + depthText(layer.bottomDepth) + ":",
-                           "          a layer must have its bottom below its top.",
-                           "Solution: Correct the depths of this layer, or remove the layer."});
-    if (!above || sameDepth(layer.topDepth, above->bottomDepth)) return true;
-    const double d = layer.topDepth - above->bottomDepth;
-    return layerError(
-        run, kErrorLayerGap,
-        {"Problem:  " + where + " starts at a depth of " + depthText(layer.topDepth) +
-             ", but the layer above it ends at " + depthText(above->bottomDepth) + ":",
-         "          " + (d > 0.0 ? "the soil profile has a gap of " + depthText(d) + " with no soil in it."
-                                 : "the two layers overlap by " + depthText(-d) + "."),
-         "Solution: Make the top of every layer equal to the bottom of the layer above it."});
-}
 
 // The property records of one profile point (top or bottom of a layer).
 bool readPointProperties(RecordReader& in, SoilLayer& layer, UnitWeightPoint& w, StrengthPoint& p, double& k,
@@ -158,7 +107,8 @@ void ReadSoilLayers(RecordReader& in) {
             return;
         }
         layer.model = static_cast<SoilModel>(code);
-        if (!checkLayerDepths(run, layer, b > 1 ? &m.layers[b - 1] : nullptr, b, in.lineNumber())) return;
+        const std::optional<double> start = b > 1 ? std::optional<double>(m.layers[b - 1].bottomDepth) : std::nullopt;
+        if (!CheckLayerDepths(run, layer, b, in.lineNumber(), start)) return;
         UnitWeightPoint& wTop = m.unitWeightPoints[2 * b - 1];
         UnitWeightPoint& wBottom = m.unitWeightPoints[2 * b];
         StrengthPoint& pTop = m.strengthPoints[2 * b - 1];
@@ -175,6 +125,8 @@ void ReadSoilLayers(RecordReader& in) {
         wTop.profileDepth = pTop.strengthDepth = layer.topDepth;
         wBottom.profileDepth = pBottom.strengthDepth = layer.bottomDepth;
         m.layers[b] = layer;
+        // Checked to be one depth within rounding: made exactly one.
+        if (b > 1) m.layers[b].topDepth = m.layers[b - 1].bottomDepth;
     }
     m.profilePointCount = m.strengthPointCount = 2 * n;
     m.layerCount = n;

@@ -9,6 +9,7 @@
 
 #include "base/edit_format.h"
 #include "input/legacy/older_reader.h"
+#include "input/record_checks.h"
 
 namespace drovi {
 namespace {
@@ -68,7 +69,7 @@ const char* missingData(SectionType type, AnalysisType analysis) {
 bool readThrusts(OlderReader& r) {
     r.at("the axial thrusts");
     auto& m = r.m;
-    if (!ReadOlderCount(r, m.axialThrustCount, "axial thrusts", 0, kMaxAxialThrusts)) return false;
+    if (!ReadCount(r.in, m.axialThrustCount, "axial thrusts", 0, kMaxAxialThrusts)) return false;
     const double scale = m.options.unitSystem == UnitSystem::USCS ? kPoundsPerKip : 1.0;
     for (int k = 1; k <= m.axialThrustCount; ++k) {
         if (!r.in.values({ValueItem::Real(m.axialThrustValues[k], "axial thrust")})) return false;
@@ -196,7 +197,7 @@ void sectionWidths(AnalysisModel& m) {
 bool ReadEarlierSections(OlderReader& r) {
     auto& m = r.m;
     r.at("the pile sections");
-    if (!ReadOlderCount(r, m.sectionCount, "pile sections", 1, kMaxSections)) return false;
+    if (!ReadCount(r.in, m.sectionCount, "pile sections", 1, kMaxSections)) return false;
     if (!readThrusts(r)) return false;
     r.at("the pile sections");
     for (int s = 1; s <= m.sectionCount; ++s)

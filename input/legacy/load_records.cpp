@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/edit_format.h"
-#include "input/current/current_format.h"
 #include "input/legacy/older_reader.h"
+#include "input/record_checks.h"
 
 namespace drovi {
 namespace {
@@ -60,7 +60,7 @@ bool ReadDistributedLoads(OlderReader& r) {
 bool ReadPileHeadLoads(OlderReader& r) {
     r.at("the pile-head loads");
     auto& m = r.m;
-    if (!ReadOlderCount(r, m.loadCount, "pile-head load cases", 0, kMaxLoadCases)) return false;
+    if (!ReadCount(r.in, m.loadCount, "pile-head load cases", 0, kMaxLoadCases)) return false;
     for (int c = 1; c <= m.loadCount; ++c) {
         PileHeadLoad& load = m.loads[c];
         int type = 0;
@@ -82,7 +82,7 @@ bool ReadPileHeadLoads(OlderReader& r) {
 bool ReadTipShear(OlderReader& r) {
     r.at("the tip shear");
     auto& m = r.m;
-    if (!ReadOlderCount(r, m.tipShearPointCount, "tip shear points", 0, kMaxTipShearPoints)) return false;
+    if (!ReadCount(r.in, m.tipShearPointCount, "tip shear points", 0, kMaxTipShearPoints)) return false;
     for (int k = 1; k <= m.tipShearPointCount; ++k) {
         TipShearPoint& p = m.tipShearCurve[k];
         if (!r.in.values(
@@ -104,7 +104,7 @@ bool ReadOutputOptions(OlderReader& r) {
     o.printSummaryOnly = output == 0;
     o.printPYCurves = curves > 0;
     if (!o.printPYCurves) return true;
-    if (!ReadOlderCount(r, m.pyOutputDepthCount, "depths of printed p-y curves", 0, kMaxPyOutputDepths)) return false;
+    if (!ReadCount(r.in, m.pyOutputDepthCount, "depths of printed p-y curves", 0, kMaxPyOutputDepths)) return false;
     for (int k = 1; k <= m.pyOutputDepthCount; ++k)
         if (!r.in.values({ValueItem::Real(m.pyOutputDepths[k], "depth of the p-y curve")})) return false;
     return true;
@@ -151,7 +151,7 @@ bool ReadSoilMovements(OlderReader& r) {
         return true;
     }
     // The untagged format gives all pairs in one record.
-    if (!ReadOlderCount(r, count, "lines of soil movement data", kMinMovementLines, kMaxSoilMovements)) return false;
+    if (!ReadCount(r.in, count, "lines of soil movement data", kMinMovementLines, kMaxSoilMovements)) return false;
     std::vector<ValueItem> pairs;
     pairs.reserve(2 * static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {

@@ -64,9 +64,6 @@ bool ReadSoilMovements(OlderReader& r);
 // The sections of a "DROVIP5" file (earlier_sections.cpp).
 bool ReadEarlierSections(OlderReader& r);
 
-// Reads a count and checks it against lo..hi (input error 34 outside).
-bool ReadOlderCount(OlderReader& r, int& count, const char* what, int lo, int hi);
-
 // The numbered input errors of the older formats (older_format_errors.cpp).
 // Each writes its message, ends the run and returns false.
 bool IncrementsError(Run& run, bool tooMany);                    // 55, 56

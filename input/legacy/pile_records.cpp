@@ -18,6 +18,33 @@ constexpr int kMaxIncrementsEarlier = 300;
 constexpr int kMinIncrementsOldest = 2;
 constexpr int kMaxIncrementsOldest = kMaxIncrements;
 
+// The pile's properties are interpolated between its dimension points and
+// would be extrapolated outside them (a negative EI at the head): the points
+// run from the pile head to the tip. Sections of analysis type 3 are
+// placed, and checked, on the points later; fewer than two points end the
+// run in the echo.
+bool checkDimensionSpan(OlderReader& r) {
+    const auto& m = r.m;
+    const int n = m.dimensionPointCount;
+    if (m.options.analysisType == AnalysisType::NonlinearEI || n < 2) return true;
+    const double head = m.dimensionProfile[1].depth;
+    const double tip = m.dimensionProfile[n].depth;
+    std::string problem;
+    if (head != 0.0)
+        problem = "Pile dimension point 1 lies at a depth of " + edit::Decimal(head, 3) + ", not at the pile head.";
+    else if (tip < m.pileLength)
+        problem = "The last pile dimension point lies at a depth of " + edit::Decimal(tip, 3) +
+                  ", above the pile tip at " + edit::Decimal(m.pileLength, 3) + ".";
+    else
+        return true;
+    return OlderFormatError(
+        r.run, kErrorDimensionPoints,
+        {"Problem:  " + problem,
+         "          The pile's properties are interpolated between its dimension points, which span the pile",
+         "          from its head (depth 0) to its tip.",
+         "Solution: Give the first pile dimension point at the pile head and the last at the pile tip."});
+}
+
 }  // namespace
 
 OlderReader::OlderReader(Run& r, OlderLayout layout) : in(r), run(r), m(*r.model), layout_(layout) {
@@ -31,13 +58,6 @@ const char* OlderReader::formatName() const {
 
 void OlderReader::at(const char* part) {
     in.setPlace(std::string(part) + (earlier() ? " of the DROVIP5 format" : " of the untagged format"));
-}
-
-bool ReadOlderCount(OlderReader& r, int& count, const char* what, int lo, int hi) {
-    if (!r.in.values({ValueItem::Int(count, what)})) return false;
-    if (count >= lo && count <= hi) return true;
-    r.in.countOutOfRange(what, count, lo, hi);
-    return false;
 }
 
 bool ReadTitleRecord(OlderReader& r) {
@@ -137,7 +157,7 @@ bool ReadDimensionPoints(OlderReader& r) {
                      edit::Decimal(m.dimensionProfile[k - 1].depth, 3) + ".",
                  "Solution: Give the pile dimension points from the pile head down."});
     }
-    return true;
+    return checkDimensionSpan(r);
 }
 
 }  // namespace drovi

@@ -1,7 +1,8 @@
 // The free lists of the older formats against the layers: the lists go
-// down, a strength given once on a boundary serves both layers only where
-// they read it alike, the untagged format's doubled strengths, and the
-// user-input p-y curves of every layer modelled with them.
+// down, a strength given once on a boundary, or not at all, serves both
+// layers only where they read it alike, the untagged format's doubled
+// strengths, and the user-input p-y curves of every layer modelled with
+// them.
 #include <algorithm>
 #include <string>
 
@@ -81,6 +82,49 @@ bool checkSinglePointsOnBoundaries(OlderReader& r) {
     return true;
 }
 
+// Without a point on such a boundary, the values of one layer would come
+// from points of the other: interpolated between points on both sides of
+// it, or carried over from the last point above it or the first below it.
+bool checkBoundariesWithoutPoints(OlderReader& r) {
+    const auto& m = r.m;
+    const auto& p = m.strengthPoints;
+    const int n = m.strengthPointCount;
+    if (n < 1) return true;
+    for (int b = 1; b < m.layerCount; ++b) {
+        const SoilModel above = m.layers[b].model, below = m.layers[b + 1].model;
+        const StrengthUse ua = strengthUse(above), ub = strengthUse(below);
+        if (ua == StrengthUse::None || ub == StrengthUse::None) continue;
+        const bool da = !r.earlier() && doubledInOldest(above), db = !r.earlier() && doubledInOldest(below);
+        if (ua == ub && da == db) continue;
+        const double z = m.layers[b].bottomDepth;
+        int last = 0;  // the last point above z
+        bool onBoundary = false;
+        for (int i = 1; i <= n; ++i) {
+            if (p[i].strengthDepth < z) last = i;
+            if (p[i].strengthDepth == z) onBoundary = true;
+        }
+        if (onBoundary) continue;  // one point: see above; two: a step
+        const std::string boundary = "the boundary of soil layers " + edit::I0(b) + " and " + edit::I0(b + 1) +
+                                     " at a depth of " + edit::Decimal(z, 3) + ",";
+        std::string where;
+        if (last == 0)
+            where = "The shear strength list begins below " + boundary;
+        else if (last == n)
+            where = "The shear strength list ends above " + boundary;
+        else
+            where = "Points " + edit::I0(last) + " and " + edit::I0(last + 1) +
+                    " of the shear strength list, at depths of " + edit::Decimal(p[last].strengthDepth, 3) + " and " +
+                    edit::Decimal(p[last + 1].strengthDepth, 3) + ", lie on both sides of " + boundary;
+        return OlderFormatError(r.run, kErrorStrengthOnBoundary,
+                                {"Problem:  " + where,
+                                 std::string("          where the layers read it as ") + useText(ua, da) + " and as " +
+                                     useText(ub, db) + ": the values of one layer would be taken from the other's.",
+                                 "Solution: Give two points at this depth, the first for layer " + edit::I0(b) +
+                                     " and the second for layer " + edit::I0(b + 1) + "."});
+    }
+    return true;
+}
+
 // The oldest format's strengths of model codes 6 and 9 are doubled, every
 // point of such a layer (its bottom point too).
 void doubleStrengths(AnalysisModel& m) {
@@ -107,7 +151,7 @@ bool CheckSoilLists(OlderReader& r) {
     if (!listGoesDown(
             r, m.strengthPointCount, [&p](int k) { return p[k].strengthDepth; }, "shear strength list"))
         return false;
-    if (!checkSinglePointsOnBoundaries(r)) return false;
+    if (!checkSinglePointsOnBoundaries(r) || !checkBoundariesWithoutPoints(r)) return false;
     if (!r.earlier()) doubleStrengths(m);
     return true;
 }

@@ -1,9 +1,11 @@
 // The soil records of the older formats: the counts, the layers, the
 // unit-weight and strength lists (free lists by depth, independent of the
 // layers), the p-y modifiers and the user-input p-y curves.
+#include <array>
 #include <string>
 
 #include "base/edit_format.h"
+#include "input/layer_depth_checks.h"
 #include "input/legacy/older_reader.h"
 #include "model/pile_properties.h"
 
@@ -92,26 +94,6 @@ bool readLayer(OlderReader& r, int b) {
     return true;
 }
 
-// Every layer ends below the one above it, the first below the ground
-// surface: the echo makes each layer start where the one above ends.
-bool checkLayerBottoms(OlderReader& r) {
-    const auto& m = r.m;
-    for (int b = 1; b <= m.layerCount; ++b) {
-        const double bottom = m.layers[b].bottomDepth;
-        const double above = b == 1 ? m.groundSurfaceDepth : m.layers[b - 1].bottomDepth;
-        if (bottom > above) continue;
-        return OlderFormatError(
-            r.run, kErrorSoilDepthOrder,
-            {"Problem:  Soil layer " + edit::I0(b) + " ends at a depth of " + edit::Decimal(bottom, 3) +
-                 (b == 1 ? ", not below the ground surface at "
-                         : ", not below the bottom of layer " + edit::I0(b - 1) + " at ") +
-                 edit::Decimal(above, 3) + ".",
-             "          Each layer starts where the layer above it ends, the first at the ground surface.",
-             "Solution: Give the layers from the ground surface down, each ending below the one above it."});
-    }
-    return true;
-}
-
 }  // namespace
 
 bool ReadSoilCounts(OlderReader& r) {
@@ -151,10 +133,21 @@ bool ReadSoilCounts(OlderReader& r) {
 
 bool ReadLayers(OlderReader& r) {
     r.at("the soil layers");
-    for (int b = 1; b <= r.m.layerCount; ++b)
+    auto& m = r.m;
+    std::array<int, kMaxLayerSlots + 1> lines{};
+    for (int b = 1; b <= m.layerCount; ++b) {
         if (!readLayer(r, b)) return false;
-    if (r.earlier() && r.m.layers[1].bottomDepth <= 0.0) return TopLayerError(r.run);
-    return checkLayerBottoms(r);
+        lines[b] = r.in.lineNumber();
+    }
+    if (r.earlier() && m.layers[1].bottomDepth <= 0.0) return TopLayerError(r.run);
+    // The layers follow each other from the ground surface down, as in the
+    // current format; a boundary within rounding is made one depth.
+    for (int b = 1; b <= m.layerCount; ++b) {
+        const double start = b == 1 ? m.groundSurfaceDepth : m.layers[b - 1].bottomDepth;
+        if (!CheckLayerDepths(r.run, m.layers[b], b, lines[b], start)) return false;
+        m.layers[b].topDepth = start;
+    }
+    return true;
 }
 
 bool ReadSoilLists(OlderReader& r) {

@@ -8,15 +8,6 @@
 namespace drovi {
 namespace {
 
-// The top of every layer after the first is the bottom of the layer above,
-// and the top of the first is the ground surface; the profile points keep
-// their depths.
-void makeLayersContiguous(AnalysisModel& m) {
-    if (m.layerCount < 1) return;
-    m.layers[1].topDepth = m.groundSurfaceDepth;
-    for (int b = 1; b < m.layerCount && b < kMaxLayerSlots; ++b) m.layers[b + 1].topDepth = m.layers[b].bottomDepth;
-}
-
 bool runSteps(Run& run, std::initializer_list<void (*)(Run&)> steps) {
     for (auto* step : steps) {
         step(run);
@@ -29,7 +20,6 @@ bool runSteps(Run& run, std::initializer_list<void (*)(Run&)> steps) {
 
 void WriteInputEcho(Run& run, bool movementsInMillimetres) {
     auto& m = *run.model;
-    makeLayersContiguous(m);
     if (!runSteps(run, {EchoTitle, EchoProgramOptions})) return;
     if (m.options.analysisType == AnalysisType::SectionCapacityOnly) {
         // The echo of a section-only run ends here, but the checks that

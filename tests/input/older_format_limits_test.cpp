@@ -57,6 +57,15 @@ auto sections(const char* records) {
     return [records](OlderDeck& d) { d.sections = records; };
 }
 
+// A "DROVIP5" file of analysis type 1 or 4 (no sections) with these points.
+auto constantEI(const char* points, int type = 1) {
+    return [points, type](OlderDeck& d) {
+        d.run = type == 1 ? "1 1 0 0 0\n" : "1 4 0 0 0\n";
+        d.points = points;
+        d.sections = "";
+    };
+}
+
 // The untagged format reads everything up to the pile's sections.
 INSTANTIATE_TEST_SUITE_P(
     NotCarried, OlderFormatLimit,
@@ -105,18 +114,35 @@ INSTANTIATE_TEST_SUITE_P(
               "Problem:  The last section ends at a depth of 50.000, but the pile is 60.000 long."},
         Limit{"SectionBelowHead", false, [](OlderDeck& d) { d.points = "5 24 1 1 1\n60 24 1 1 1\n"; }, 158,
               "Problem:  Section 1 spans the depths 5.000 to 60.000, not from the pile head."},
-        Limit{"LayersUpward", false,
+        // Analyses of the points' own EI (types 1 and 4) interpolate along them.
+        Limit{"PointsBelowHeadUntagged", true, [](OlderDeck& d) { d.points = "5 24 1 1 1\n60 24 1 1 1\n"; }, 158,
+              "Problem:  Pile dimension point 1 lies at a depth of 5.000, not at the pile head."},
+        Limit{"PointsBelowHeadType4", false, constantEI("0.5 24 1 1 1\n60 24 1 1 1\n", 4), 158,
+              "Solution: Give the first pile dimension point at the pile head and the last at the pile tip."},
+        Limit{"PointsShortOfTipType1", false, constantEI("0 24 1 1 1\n59.5 24 1 1 1\n"), 158,
+              "Problem:  The last pile dimension point lies at a depth of 59.500, above the pile tip at 60.000."},
+        Limit{"PointsBeyondTipUntagged", true, [](OlderDeck& d) { d.points = "0 24 1 1 1\n70 24 1 1 1\n"; }, 0, ""},
+        // The layers follow each other from the ground surface down, as in the current format.
+        Limit{"LayersOverlap", false,
               [](OlderDeck& d) {
                   d.counts = "2 2 2 0 0\n";
                   d.layers = "1 0.0 60.0 0 0\n1 10.0 30.0 0 0\n";
               },
-              189, "Problem:  Soil layer 2 ends at a depth of 30.000, not below the bottom of layer 1 at 60.000."},
+              144, "          the two layers overlap by 50 ft."},
+        Limit{"LayersWithGap", true,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 2 0 0\n";
+                  d.layers = "1 0.0 15.0 0\n3 20.0 60.0 0\n";
+              },
+              144, "Problem:  Soil layer 2 (line 8) starts at a depth of 20 ft, but the layer above it ends at 15 ft:"},
+        Limit{"LayerBelowGround", false, layers("1 5.0 60.0 0 0\n"), 144,
+              "Problem:  Soil layer 1 (line 8) starts at a depth of 5 ft, but the ground surface lies at 0 ft:"},
         Limit{"LayerAboveGround", true,
               [](OlderDeck& d) {
                   d.pile = "100 2 5.0 60.0 0.0\n";
-                  d.layers = "1 0 4 0\n";
+                  d.layers = "1 0 60 0\n";
               },
-              189, "Problem:  Soil layer 1 ends at a depth of 4.000, not below the ground surface at 5.000."},
+              144, "          the layer starts 5 ft above the ground surface."},
         Limit{"StrengthsUpward", false, [](OlderDeck& d) { d.strengths = "0 400 0 0.02 0\n-2 1200 0 0.01 0\n"; }, 189,
               "Problem:  Point 2 of the shear strength list lies at a depth of -2.000, above point 1 at 0.000."},
         Limit{"UnitWeightsUpward", true, [](OlderDeck& d) { d.weights = "10 50\n0 50\n"; }, 189,
@@ -137,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                   d.strengths = "0 400 0 0\n20 800 0 0\n60 1000 0 0\n";
               },
               188, "Solution: Give two points at this depth, the first for layer 1 and the second for layer 2."},
+        // No point on such a boundary: one layer's values would come from the other's points.
+        Limit{"ClayOverRockStraddled", false,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 4 0 0\n";
+                  d.layers = "1 0 15 0 0\n8 15 60 50000 0\n";
+                  d.strengths = "0 500 0 0.01 0\n10 800 0 0.01 0\n20 1000 0 0.0005 50\n60 1500 0 0.0005 50\n";
+              },
+              188,
+              "Problem:  Points 2 and 3 of the shear strength list, at depths of 10.000 and 20.000, lie on both "
+              "sides of the boundary of soil layers 1 and 2 at a depth of 15.000,"},
+        Limit{"DoubledBelowListEnd", true,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 2 0 0\n";
+                  d.layers = "8 0 20 0\n9 20 60 0\n";
+                  d.strengths = "0 400 0 0\n10 800 0 0\n";
+              },
+              188, "          where the layers read it as a rock strength and as a rock strength to be doubled:"},
+        Limit{"ClayOverClayStraddled", false,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 2 0 0\n";
+                  d.layers = "1 0 15 0 0\n3 15 60 0 0\n";
+              },
+              0, ""},
+        Limit{"ClayOverRockStepped", false,
+              [](OlderDeck& d) {
+                  d.counts = "2 2 4 0 0\n";
+                  d.layers = "1 0 15 0 0\n8 15 60 50000 0\n";
+                  d.strengths = "0 500 0 0.01 0\n15 800 0 0.01 0\n15 1000 0 0.0005 50\n60 1500 0 0.0005 50\n";
+              },
+              0, ""},
         Limit{"CurvesUpward", false,
               [](OlderDeck& d) {
                   d.counts = "1 2 2 2 0\n";

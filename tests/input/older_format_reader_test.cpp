@@ -22,7 +22,7 @@ using testing::ReadDeck;
 TEST(OlderFormatReader, EarlierFormatFillsTheModel) {
     OlderDeck d = EarlierDeck();
     d.pile = "100 2 1.5 60.0 10.0\n";
-    d.layers = "1 0.0 60.0 50.0 0.0\n";  // a bottom k of 0 takes the top's
+    d.layers = "1 1.5 60.0 50.0 0.0\n";  // a bottom k of 0 takes the top's
     const auto r = ReadDeck(d.text());
     ASSERT_EQ(r.status, 0) << r.report;
     const AnalysisModel& m = *r.model;

@@ -331,6 +331,43 @@ TEST(OlderFormatRuns, EmbedmentStudyAsInTheCurrentFormat) {
 
 // The title is the input's own text, whatever words it holds; the judge of
 // whole runs reads the report without it (a finding of the fuzzer).
+// Messages that point to the data: the current format names its section,
+// the older formats, which have no headings, the input data file.
+struct WhereToCorrect {
+    const char* name;
+    std::string deck;
+    int status;
+    const char* solution;
+};
+
+OlderDeck earlierWith(void (*change)(OlderDeck&)) {
+    OlderDeck d = EarlierDeck();
+    change(d);
+    return d;
+}
+
+TEST(OlderFormatRuns, MessagesNameTheInputDataFile) {
+    const WhereToCorrect cases[] = {
+        {"older, no thrust",
+         earlierWith([](OlderDeck& d) { d.sections = "1\n0\n5\n0 0 36000.0 29000000.0\n0 24.0 0 0.5 0\n"; }).text(),
+         183,
+         "Solution: Give axial thrusts in the input data file (its list of axial thrusts, or the\n"
+         "          thrusts of the load cases) that lie within the axial capacities of the section."},
+        {"older, modulus 0", earlierWith([](OlderDeck& d) {
+                                 d.points = "0.0 24.0 2549.35 36.91 0.0\n60.0 24.0 2549.35 36.91 29000000.0\n";
+                             }).text(),
+         173, "Solution: Correct the data of this section in the input data file."},
+        {"current, modulus 0",
+         MakeDeck("SECTIONS\n1\n1\n11\n60.0\n2\n0.0\n24.0\n24.0\n36.91\n36.91\n2549.35\n2549.35\n" +
+                  testing::SoftClay("60.0") + "LOADING\n1\n1 1 10000.0 0.0 0.0 0\n0\n"),
+         173, "Solution: Correct the data of this section in the SECTIONS section."}};
+    for (const auto& c : cases) {
+        const RunOutput out = RunDeck(c.deck);
+        EXPECT_EQ(out.status, c.status) << c.name << "\n" << out.report;
+        EXPECT_TRUE(contains(out.report, c.solution)) << c.name << "\n" << out.report;
+    }
+}
+
 TEST(OlderFormatRuns, TitleHoldingTheReportsWords) {
     OlderDeck d = EarlierDeck();
     d.title = "NaN pile, Output Summary for Load Case No. 1:\n";
