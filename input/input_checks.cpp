@@ -191,6 +191,12 @@ bool usesE50(SoilModel model) {
            model == SoilModel::StiffClayWithoutFreeWater || model == SoilModel::StiffClayWithoutFreeWaterK;
 }
 
+// Reese sand, API sand and cemented silt take the friction angle; their
+// passive-wedge terms lose all meaning at 90 degrees and beyond.
+bool usesFrictionAngle(SoilModel model) {
+    return model == SoilModel::Sand || model == SoilModel::ApiSand || model == SoilModel::CementedSilt;
+}
+
 bool soilValueError(Run& run, int b, const std::string& field, double value, const char* why) {
     return inputError(
         run, kErrorSoilValue,
@@ -214,6 +220,9 @@ bool checkLayerValues(Run& run, int b) {
             return soilValueError(run, b, "effective unit weight" + at, gamma,
                                   "an effective unit weight cannot be negative.");
         const StrengthPoint p = StrengthAtLayerEnd(m, b, which);
+        if (usesFrictionAngle(layer.model) && p.frictionAngle >= 90.0)
+            return soilValueError(run, b, "friction angle" + at, p.frictionAngle,
+                                  "a friction angle must be below 90 degrees.");
         if (layer.model == SoilModel::ElasticSubgrade && p.subgradeModulus < 0.0)
             return soilValueError(run, b, "elastic subgrade modulus" + at, p.subgradeModulus,
                                   "a subgrade modulus cannot be negative.");
