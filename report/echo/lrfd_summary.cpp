@@ -119,6 +119,7 @@ void factors(Run& run) {
     r.blank();
     r.line("Summary of Load and Resistance Factors:");
     r.blank();
+    // One column per load type in order; the thirteenth holds the Special loads (Sp).
     r.line(
         " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M RF   "
         "V RF   Name");
