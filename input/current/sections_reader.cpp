@@ -35,21 +35,50 @@ const Dimension kModulus{&PileSection::steelModulus, false, "steel elastic modul
 const Dimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
 const Dimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
 
-// Records after the type, by section type (0..13; 11 and 12 read the length
+const std::vector<Dimension> kCasingAndCore = {kLength,
+                                               kDiameter,
+                                               kCasing,
+                                               kYield,
+                                               kModulus,
+                                               {&PileSection::coreDiameter, true, "core diameter"},
+                                               {&PileSection::coreThickness, true, "core wall thickness"},
+                                               {&PileSection::coreYield, false, "core yield stress"},
+                                               {&PileSection::coreModulus, false, "core elastic modulus"}};
+
+// A micropile: casing (wall 0 where uncased) and central bar (wall 0 for a
+// solid bar) in the places of the cased shaft's casing and core.
+const std::vector<Dimension> kMicropile = {kLength,
+                                           {&PileSection::diameter, true, "micropile diameter"},
+                                           {&PileSection::casingThickness, true, "casing wall thickness"},
+                                           {&PileSection::steelYield, false, "casing yield stress"},
+                                           {&PileSection::steelModulus, false, "casing elastic modulus"},
+                                           {&PileSection::coreDiameter, true, "bar diameter"},
+                                           {&PileSection::coreThickness, true, "bar wall thickness"},
+                                           {&PileSection::coreYield, false, "bar yield stress"},
+                                           {&PileSection::coreModulus, false, "bar elastic modulus"}};
+
+// What each record after a micropile's length holds, for the message of a
+// file that does not give them.
+constexpr const char* kMicropileRecords[] = {"its outside diameter",
+                                             "the casing wall thickness",
+                                             "the casing yield stress",
+                                             "the casing elastic modulus",
+                                             "the outside diameter of the bar",
+                                             "the wall thickness of the bar",
+                                             "the bar yield stress",
+                                             "the bar elastic modulus",
+                                             "the grout's compressive strength",
+                                             "the grout's aggregate size",
+                                             "the grout's tensile strength option"};
+constexpr int kMicropileRecordCount = 11;
+
+// Records after the type, by section type (0..14; 11 and 12 read the length
 // here and their shape data apart).
 const std::vector<Dimension> kDimensions[] = {
     {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
     {kLength, kDiameter},
     {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength,
-     kDiameter,
-     kCasing,
-     kYield,
-     kModulus,
-     {&PileSection::coreDiameter, true, "core diameter"},
-     {&PileSection::coreThickness, true, "core wall thickness"},
-     {&PileSection::coreYield, false, "core yield stress"},
-     {&PileSection::coreModulus, false, "core elastic modulus"}},
+    kCasingAndCore,
     {kLength, kDiameter, kCasing, kYield, kModulus},
     {kLength, kDiameter},
     {kLength, kDiameter, kVoid},
@@ -60,6 +89,7 @@ const std::vector<Dimension> kDimensions[] = {
     {kLength},
     {kLength},
     {kLength, kDiameter},
+    kMicropile,
 };
 
 enum class Content { Concrete, Rebar, Strands };
@@ -89,6 +119,7 @@ private:
         return false;
     }
 
+    bool micropileRecordsFollow();
     bool readConcrete();
     bool readRebar();
     bool readRebarCircle();
@@ -125,26 +156,20 @@ bool SectionReader::read() {
         return fail95(
             {"", "INPUT ERROR - Unrecognized section type " + edit::I0(type) + " for section number " + edit::I0(i_)});
     const SectionType kind = static_cast<SectionType>(type);
-    if (kind == SectionType::Micropile) {
-        WriteMessage(run_, MessageTo::LogThenReport,
-                     {"", "**** Input Data Error No. 36 ****", "",
-                      "Problem:  Section " + edit::I0(i_) +
-                          " is a micropile (section type 14), which this version cannot analyse.",
-                      "Solution: Describe the micropile as an elastic section or as a section with user-defined",
-                      "          nonlinear bending stiffness.", ""});
-        run_.terminate(ErrorCode::Input(kErrorMicropile));
-        return false;
-    }
     s_.sectionType = kind;
     for (const Dimension& d : kDimensions[type]) {
         if (!real(s_.*d.field, d.what)) return false;
         if (d.scaled) s_.*d.field /= lengthScale();
+        if (kind == SectionType::Micropile && d.field == &PileSection::length && !micropileRecordsFollow())
+            return false;
     }
     if (kind == SectionType::RectangularConcrete) s_.diameter = s_.depth;
 
     bool ok = true;
     if (isRebarType(type)) {
         ok = readConcrete() && readRebar();
+    } else if (kind == SectionType::Micropile) {
+        ok = readConcrete();
     } else if (isPrestressedType(type)) {
         ok = readConcrete() && readStrands();
     } else if (kind == SectionType::Elastic) {
@@ -157,6 +182,55 @@ bool SectionReader::read() {
     if (!ok) return false;
     buildProfile();
     return true;
+}
+
+// A value record's first item: a number, a repeat "r*v" or a null value.
+bool holdsValue(std::string_view record) {
+    const auto start = record.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return false;
+    if (record[start] == ',' || record[start] == '/') return true;
+    std::string_view token = record.substr(start);
+    token = token.substr(0, token.find_first_of(" \t,/"));
+    if (const auto star = token.find('*'); star != std::string_view::npos) token = token.substr(star + 1);
+    double v = 0.0;
+    return token.empty() || ParseReal(token, v);
+}
+
+bool isTensileOption(std::string_view record) {
+    const std::string_view r = TrimRight(record);
+    return r == "Use default concrete tensile strength" || r == "Override concrete tensile strength";
+}
+
+// Files of the earlier layout gave a micropile its length alone, and the
+// next section or heading follows it. Read ahead before reading on: the
+// eight values and the grout's two must be followed by its tensile strength
+// option, which no other layout puts there.
+bool SectionReader::micropileRecordsFollow() {
+    const int lengthLine = in_.lineNumber();
+    const auto ahead = in_.peekRecords(kMicropileRecordCount);
+    int k = 0;
+    while (k < static_cast<int>(ahead.size()) &&
+           (k + 1 < kMicropileRecordCount ? holdsValue(ahead[k].text) : isTensileOption(ahead[k].text)))
+        ++k;
+    if (k == kMicropileRecordCount) return true;
+    const std::string found = k < static_cast<int>(ahead.size()) ? "line " + edit::I0(ahead[k].line) + " holds \"" +
+                                                                       std::string(TrimRight(ahead[k].text)) + "\""
+                                                                 : "the input ends";
+    WriteMessage(run_, MessageTo::LogThenReport,
+                 {"", "**** Input Data Error No. 36 ****", "",
+                  "Problem:  Section " + edit::I0(i_) +
+                      " is a micropile (section type 14) whose cross section does not follow its",
+                  "          length (line " + edit::I0(lengthLine) + "): " + found + " where " + kMicropileRecords[k] +
+                      " belongs.",
+                  "          (Files of the earlier layout gave a micropile its length alone.)",
+                  "Solution: After the length of a micropile give, one per line: its outside diameter, the casing",
+                  "          wall thickness (0 where uncased), the casing yield stress and elastic modulus, the",
+                  "          outside diameter of the central bar (0 for none), its wall thickness (0 for a solid",
+                  "          bar), its yield stress and elastic modulus; then the grout's records as the concrete",
+                  "          of a drilled shaft: compressive strength, aggregate size, tensile strength option and",
+                  "          stress-strain option.", ""});
+    run_.terminate(ErrorCode::Input(kErrorMicropile));
+    return false;
 }
 
 bool SectionReader::readConcrete() {

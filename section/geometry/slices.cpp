@@ -10,12 +10,13 @@ constexpr double kPi = 3.141592653589793;
 
 bool hasCasing(SectionKind k) {
     return k == SectionKind::DrilledShaftWithCasing || k == SectionKind::DrilledShaftWithCasingAndCore ||
-           k == SectionKind::SteelPipePile;
+           k == SectionKind::SteelPipePile || k == SectionKind::Micropile;
 }
 
 bool hasCoreStep(SectionKind k) {
     return k == SectionKind::SquarePileWithCore || k == SectionKind::DrilledShaftWithPipeInsert ||
-           k == SectionKind::DrilledShaftWithCasingAndCore || k == SectionKind::CompositeShaft;
+           k == SectionKind::DrilledShaftWithCasingAndCore || k == SectionKind::CompositeShaft ||
+           k == SectionKind::Micropile;
 }
 
 // Adds `total` spread over the slices crossed by a circle of diameter d whose
@@ -46,7 +47,7 @@ void addSegmentStrips(const SliceGrid& grid, double d, double top, double total,
 bool IsCircularKind(SectionKind k) {
     return k == SectionKind::DrilledShaft || k == SectionKind::DrilledShaftWithPipeInsert ||
            k == SectionKind::DrilledShaftWithCasing || k == SectionKind::DrilledShaftWithCasingAndCore ||
-           k == SectionKind::SteelPipePile;
+           k == SectionKind::SteelPipePile || k == SectionKind::Micropile;
 }
 
 SliceGrid MakeSliceGrid(const SectionGeometry& g) {
@@ -115,11 +116,15 @@ void Calculate_Core_Slice_Areas(const SectionGeometry& g, const SliceGrid& grid,
     SliceValues inner;
     AddCircleStrips(grid, c.diameter, c.y, outer);
     if (c.wall > 0.0) AddCircleStrips(grid, c.diameter - 2.0 * c.wall, c.y, inner);
+    // A micropile's bore is grout continuous with the grout around the bar:
+    // only the bar's steel displaces it.
+    const bool micropile = g.kind == SectionKind::Micropile;
     for (int i = 1; i <= kSliceCount; ++i) {
-        a.concrete[i] -= outer[i];
+        if (!micropile) a.concrete[i] -= outer[i];
         if (c.wall <= 0.0) continue;  // a void only removes concrete
         a.coreSteel[i] = std::max(0.0, outer[i] - inner[i]);
-        a.coreConcrete[i] = c.filled ? inner[i] : 0.0;
+        if (micropile) a.concrete[i] -= a.coreSteel[i];
+        a.coreConcrete[i] = c.filled && !micropile ? inner[i] : 0.0;
     }
 }
 
