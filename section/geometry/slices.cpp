@@ -116,15 +116,11 @@ void Calculate_Core_Slice_Areas(const SectionGeometry& g, const SliceGrid& grid,
     SliceValues inner;
     AddCircleStrips(grid, c.diameter, c.y, outer);
     if (c.wall > 0.0) AddCircleStrips(grid, c.diameter - 2.0 * c.wall, c.y, inner);
-    // A micropile's bore is grout continuous with the grout around the bar:
-    // only the bar's steel displaces it.
-    const bool micropile = g.kind == SectionKind::Micropile;
     for (int i = 1; i <= kSliceCount; ++i) {
-        if (!micropile) a.concrete[i] -= outer[i];
+        a.concrete[i] -= outer[i];
         if (c.wall <= 0.0) continue;  // a void only removes concrete
         a.coreSteel[i] = std::max(0.0, outer[i] - inner[i]);
-        if (micropile) a.concrete[i] -= a.coreSteel[i];
-        a.coreConcrete[i] = c.filled && !micropile ? inner[i] : 0.0;
+        a.coreConcrete[i] = c.filled ? inner[i] : 0.0;
     }
 }
 

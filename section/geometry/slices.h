@@ -34,8 +34,8 @@ enum class SectionKind {
 bool IsCircularKind(SectionKind kind);
 
 // A centred circular core: a steel tube (wall > 0) or a void (wall = 0).
-// A micropile's bar is a tube whose bore holds the grout; a solid bar has
-// the wall of half its diameter.
+// A micropile's bar is a filled tube, its bore grout confined like a core's
+// concrete; a solid bar has the wall of half its diameter.
 struct SectionCore {
     double x = 0.0;
     double y = 0.0;

@@ -79,6 +79,8 @@ SectionMaterials MakeSectionMaterials(const PileSection& s, const SectionUnits& 
     if (hasConcrete(t)) m.outerConcrete = ConcreteModel::Standard;
     // A void core holds no concrete.
     if (t == SectionType::DrilledShaftWithCasingAndCore && s.coreFilled) m.coreConcrete = ConcreteModel::Standard;
+    // The grout in a hollow bar's bore, confined by the bar like a core's concrete.
+    if (t == SectionType::Micropile && s.coreThickness > 0.0) m.coreConcrete = ConcreteModel::Standard;
     if (hasRebar(t)) {
         m.reinforcement = ReinforcementType::Rebar;
         m.fy = u.stress(s.rebar.yieldStress);

@@ -106,18 +106,19 @@ double sum(const SliceValues& v) {
 }
 
 // Grout, casing and bar areas of the slices sum to the closed forms; the
-// bore's grout stays grout (no core concrete of its own); the slices are
-// symmetric about mid-depth; the bar lies in the slices of its circle.
+// grout in the bore is the core's concrete, confined by the bar; the slices
+// are symmetric about mid-depth; the bar lies in the slices of its circle.
 TEST(Micropile, SlicesHoldTheGroutCasingAndBar) {
     for (const Micropile& c : {kCased, kUncased}) {
         Built b(c, false);
         ASSERT_FALSE(b.t.run.failed()) << c.name << b.t.report();
         const SliceAreas& a = b.state->slices.areas;
         const ByHand h(c);
-        EXPECT_NEAR(sum(a.concrete), h.grout, 1e-9 * h.grout) << c.name;
+        const double bore = c.tc > 0.0 ? circle(c.Dc - 2.0 * c.tc) : 0.0;
+        EXPECT_NEAR(sum(a.concrete), h.grout - bore, 1e-9 * h.grout) << c.name;
+        EXPECT_NEAR(sum(a.coreConcrete), bore, 1e-9 * h.grout) << c.name;
         EXPECT_NEAR(sum(a.casing), h.casing, 1e-9 * (h.casing + 1.0)) << c.name;
         EXPECT_NEAR(sum(a.coreSteel), h.bar, 1e-9 * h.bar) << c.name;
-        EXPECT_EQ(sum(a.coreConcrete), 0.0) << c.name;
         EXPECT_EQ(sum(a.steelBar), 0.0) << c.name;
         for (int i = 1; i <= kSliceCount / 2; ++i) {
             EXPECT_NEAR(a.concrete[i], a.concrete[kSliceCount + 1 - i], 1e-9) << c.name << " slice " << i;
