@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "section/initialize_ei_vars.h"
-#include "section/moment_curvature/moment_curvature.h"
+#include "section/built_section.h"
 #include "section/moment_curvature/neutral_axis.h"
-#include "support/test_run.h"
 #include "support/whole_run.h"
 
 namespace drovi {
@@ -76,14 +74,8 @@ PileSection modelSection(const MicropileSection& o) {
     return s;
 }
 
-struct Built {
-    explicit Built(const MicropileSection& o) : t(o.units) {
-        t.model().sectionCount = 1;
-        t.model().sections[1] = modelSection(o);
-        Initialize_EI_Vars(t.run, 1, *state);
-    }
-    testing::TestRun t;
-    std::unique_ptr<SectionState> state = std::make_unique<SectionState>();
+struct Built : testing::BuiltSection {
+    explicit Built(const MicropileSection& o) : BuiltSection(modelSection(o), o.units) {}
 };
 
 std::string nameOf(const char* name, UnitSystem units, double P = 0.0) {

@@ -13,25 +13,13 @@
 namespace drovi {
 namespace {
 
+using testing::PlotRecords;
 using testing::RunDeck;
 using testing::RunOutput;
 
 std::string example(const std::string& name) { return testing::ReadFile(std::string(DROVI_EXAMPLES_DIR) + "/" + name); }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Columns of the plot records whose label holds `label`.
-std::vector<std::vector<double>> records(const std::string& plot, const std::string& label, int fields) {
-    std::vector<std::vector<double>> out;
-    std::istringstream in(plot);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(label) == std::string::npos) continue;
-        std::vector<double> v;
-        for (int f = 0; f < fields; ++f) v.push_back(std::strtod(line.substr(15 * f, 15).c_str(), nullptr));
-        out.push_back(v);
-    }
-    return out;
-}
 
 const std::string kEnding = "\nThe analysis ended normally. \n\n";
 constexpr double kMetresPerInch = 0.0254;
@@ -46,8 +34,8 @@ TEST(MicropileRuns, UscsAndSiExamplesAgree) {
         ASSERT_GE(out->report.size(), kEnding.size());
         EXPECT_EQ(out->report.substr(out->report.size() - kEnding.size()), kEnding);
     }
-    const auto a = records(us.plot, "Line 13:", 4);
-    const auto b = records(si.plot, "Line 13:", 4);
+    const auto a = PlotRecords(us.plot, "Line 13:", 4);
+    const auto b = PlotRecords(si.plot, "Line 13:", 4);
     ASSERT_EQ(a.size(), 3u);
     ASSERT_EQ(b.size(), 3u);
     for (std::size_t c = 0; c < a.size(); ++c) {
@@ -102,7 +90,7 @@ TEST(MicropileRuns, NodesTakeTheirSectionsStiffness) {
         const auto start = out.plot.rfind('\n', at) + 1;
         return std::strtod(out.plot.substr(start + 15, 15).c_str(), nullptr) * 1000.0;
     };
-    const auto nodes = records(out.plot, "Line 10(", 6);
+    const auto nodes = PlotRecords(out.plot, "Line 10(", 6);
     constexpr std::size_t kNodes = 151;
     ASSERT_EQ(nodes.size(), 3 * kNodes);
     // Load case 1, 60 kips: the head (no moment) and the tip of the bond length.

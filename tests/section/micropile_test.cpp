@@ -11,8 +11,7 @@
 
 #include "base/cells.h"
 #include "base/edit_format.h"
-#include "section/initialize_ei_vars.h"
-#include "section/moment_curvature/moment_curvature.h"
+#include "section/built_section.h"
 #include "section/moment_curvature/neutral_axis.h"
 #include "section/section_driver.h"
 #include "section/section_fixtures.h"
@@ -77,26 +76,17 @@ struct ByHand {
     double casing, bar, grout, Icasing, Ibar, Igrout, Zring, Zbar;
 };
 
-struct Built {
-    Built(const Micropile& c, bool si) : t(si ? UnitSystem::SI : UnitSystem::USCS) {
-        t.model().sectionCount = 1;
-        t.model().sections[1] = si ? ToSi(section(c)) : section(c);
-        Initialize_EI_Vars(t.run, 1, *state);
-    }
-    TestRun t;
-    std::unique_ptr<SectionState> state = std::make_unique<SectionState>();
+PileSection modelSection(const Micropile& c, bool si) { return si ? ToSi(section(c)) : section(c); }
+UnitSystem unitsOf(bool si) { return si ? UnitSystem::SI : UnitSystem::USCS; }
+
+struct Built : testing::BuiltSection {
+    Built(const Micropile& c, bool si) : BuiltSection(modelSection(c, si), unitsOf(si)) {}
 };
 
-struct Curve {
-    Curve(const Micropile& c, bool si, double Pkips) : built(c, si) {
-        const double P = si ? Pkips * 1000.0 * kKnPerLb : Pkips;
-        ok = !built.t.run.failed() && Compute_Moment_Curvature(*built.state, P, *curve, *work);
-    }
-    Built built;
-    std::unique_ptr<MomentCurvatureCurve> curve = std::make_unique<MomentCurvatureCurve>();
-    std::unique_ptr<PlaneEvaluation> work = std::make_unique<PlaneEvaluation>();
-    bool ok = false;
-    const CurvePoint& at(int k) const { return curve->points[static_cast<std::size_t>(k)]; }
+// P in kips, converted for SI.
+struct Curve : testing::SectionCurve {
+    Curve(const Micropile& c, bool si, double Pkips)
+        : SectionCurve(modelSection(c, si), unitsOf(si), si ? Pkips * 1000.0 * kKnPerLb : Pkips) {}
 };
 
 double sum(const SliceValues& v) {
