@@ -17,7 +17,6 @@ constexpr double kSquareMillimetres = 1.0E6;
 constexpr double kQuarticMillimetres = 1.0E12;
 constexpr double kPi = 3.141592653589793;
 
-constexpr int kErrorMicropile = 36;
 constexpr int kErrorBarLayout = 37;
 
 // A dimension of a section type and whether SI input gives it in mm.
@@ -56,21 +55,6 @@ const std::vector<Dimension> kMicropile = {kLength,
                                            {&PileSection::coreThickness, true, "bar wall thickness"},
                                            {&PileSection::coreYield, false, "bar yield stress"},
                                            {&PileSection::coreModulus, false, "bar elastic modulus"}};
-
-// What each record after a micropile's length holds, for the message of a
-// file that does not give them.
-constexpr const char* kMicropileRecords[] = {"its outside diameter",
-                                             "the casing wall thickness",
-                                             "the casing yield stress",
-                                             "the casing elastic modulus",
-                                             "the outside diameter of the bar",
-                                             "the wall thickness of the bar",
-                                             "the bar yield stress",
-                                             "the bar elastic modulus",
-                                             "the grout's compressive strength",
-                                             "the grout's aggregate size",
-                                             "the grout's tensile strength option"};
-constexpr int kMicropileRecordCount = 11;
 
 // Records after the type, by section type (0..14; 11 and 12 read the length
 // here and their shape data apart).
@@ -119,7 +103,6 @@ private:
         return false;
     }
 
-    bool micropileRecordsFollow();
     bool readConcrete();
     bool readRebar();
     bool readRebarCircle();
@@ -160,7 +143,7 @@ bool SectionReader::read() {
     for (const Dimension& d : kDimensions[type]) {
         if (!real(s_.*d.field, d.what)) return false;
         if (d.scaled) s_.*d.field /= lengthScale();
-        if (kind == SectionType::Micropile && d.field == &PileSection::length && !micropileRecordsFollow())
+        if (kind == SectionType::Micropile && d.field == &PileSection::length && !MicropileRecordsFollow(in_, i_))
             return false;
     }
     if (kind == SectionType::RectangularConcrete) s_.diameter = s_.depth;
@@ -182,55 +165,6 @@ bool SectionReader::read() {
     if (!ok) return false;
     buildProfile();
     return true;
-}
-
-// A value record's first item: a number, a repeat "r*v" or a null value.
-bool holdsValue(std::string_view record) {
-    const auto start = record.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return false;
-    if (record[start] == ',' || record[start] == '/') return true;
-    std::string_view token = record.substr(start);
-    token = token.substr(0, token.find_first_of(" \t,/"));
-    if (const auto star = token.find('*'); star != std::string_view::npos) token = token.substr(star + 1);
-    double v = 0.0;
-    return token.empty() || ParseReal(token, v);
-}
-
-bool isTensileOption(std::string_view record) {
-    const std::string_view r = TrimRight(record);
-    return r == "Use default concrete tensile strength" || r == "Override concrete tensile strength";
-}
-
-// Files of the earlier layout gave a micropile its length alone, and the
-// next section or heading follows it. Read ahead before reading on: the
-// eight values and the grout's two must be followed by its tensile strength
-// option, which no other layout puts there.
-bool SectionReader::micropileRecordsFollow() {
-    const int lengthLine = in_.lineNumber();
-    const auto ahead = in_.peekRecords(kMicropileRecordCount);
-    int k = 0;
-    while (k < static_cast<int>(ahead.size()) &&
-           (k + 1 < kMicropileRecordCount ? holdsValue(ahead[k].text) : isTensileOption(ahead[k].text)))
-        ++k;
-    if (k == kMicropileRecordCount) return true;
-    const std::string found = k < static_cast<int>(ahead.size()) ? "line " + edit::I0(ahead[k].line) + " holds \"" +
-                                                                       std::string(TrimRight(ahead[k].text)) + "\""
-                                                                 : "the input ends";
-    WriteMessage(run_, MessageTo::LogThenReport,
-                 {"", "**** Input Data Error No. 36 ****", "",
-                  "Problem:  Section " + edit::I0(i_) +
-                      " is a micropile (section type 14) whose cross section does not follow its",
-                  "          length (line " + edit::I0(lengthLine) + "): " + found + " where " + kMicropileRecords[k] +
-                      " belongs.",
-                  "          (Files of the earlier layout gave a micropile its length alone.)",
-                  "Solution: After the length of a micropile give, one per line: its outside diameter, the casing",
-                  "          wall thickness (0 where uncased), the casing yield stress and elastic modulus, the",
-                  "          outside diameter of the central bar (0 for none), its wall thickness (0 for a solid",
-                  "          bar), its yield stress and elastic modulus; then the grout's records as the concrete",
-                  "          of a drilled shaft: compressive strength, aggregate size, tensile strength option and",
-                  "          stress-strain option.", ""});
-    run_.terminate(ErrorCode::Input(kErrorMicropile));
-    return false;
 }
 
 bool SectionReader::readConcrete() {
