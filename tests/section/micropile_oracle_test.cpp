@@ -1,8 +1,8 @@
 // Micropile sections against the independent fibre oracle
 // tests/oracles/micropile_fibre.py (2000 strips, written from the published
-// material laws without the engine's code; its output is
-// micropile_oracle_tables.inc): the cased, uncased and steel-only
-// micropiles of /work/tools/MICROPILE_CASES.md in USCS and SI, their
+// material laws without the engine's code; its output,
+// tests/oracles/micropile_tables.txt, is included as it is): the cased, uncased and steel-only
+// micropiles the oracle defines, in USCS and SI, their
 // material constants and capacities, every point of their moment-curvature
 // tables at three thrusts, the nominal capacity, the stiffness at zero
 // curvature and the plastic moment of the steel alone.
@@ -48,7 +48,7 @@ struct MicropileCurve {
     std::vector<MicropilePoint> points;
 };
 
-#include "section/micropile_oracle_tables.inc"
+#include "oracles/micropile_tables.txt"
 
 const MicropileSection& sectionOf(const std::string& name, UnitSystem units) {
     for (const auto& s : kMicropileSections)

@@ -2,7 +2,7 @@
 // solid or hollow central bar whose bore holds grout): their slices, axial
 // capacities, uncracked stiffness and steel-only limit against closed forms
 // worked by hand, the same sections in SI and USCS, and their report.
-// The sections are those of /work/tools/MICROPILE_CASES.md.
+// The sections are those of the fibre oracle tests/oracles/micropile_fibre.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
