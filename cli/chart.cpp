@@ -240,13 +240,20 @@ std::string RenderChart(const Chart& chart) {
     for (const auto* mark : marks) {
         const ChartMark& m = *mark;
         const double p = m.horizontal ? sy(m.value) : sx(m.value);
+        const bool spanned = std::isfinite(m.from) && std::isfinite(m.to);
+        double a = m.horizontal ? left : top, b = m.horizontal ? right : bottom;
+        if (spanned) {
+            a = m.horizontal ? sx(m.from) : sy(m.from);
+            b = m.horizontal ? sx(m.to) : sy(m.to);
+        }
         svg += "<g class=\"mark\"><line stroke=\"#B00\" stroke-width=\"1.2\" stroke-dasharray=\"5 4\" ";
-        svg += m.horizontal ? "x1=\"" + num(left) + "\" y1=\"" + num(p) + "\" x2=\"" + num(right) + "\" y2=\"" + num(p)
-                            : "x1=\"" + num(p) + "\" y1=\"" + num(top) + "\" x2=\"" + num(p) + "\" y2=\"" + num(bottom);
+        svg += m.horizontal ? "x1=\"" + num(a) + "\" y1=\"" + num(p) + "\" x2=\"" + num(b) + "\" y2=\"" + num(p)
+                            : "x1=\"" + num(p) + "\" y1=\"" + num(a) + "\" x2=\"" + num(p) + "\" y2=\"" + num(b);
         svg += "\"/><text fill=\"#B00\" font-size=\"11\" ";
-        svg += m.horizontal
-                   ? "x=\"" + num(left + 4) + "\" y=\"" + num(p - 4) + "\""
-                   : "x=\"" + num(p - 4) + "\" y=\"" + num(top + 14 + 13 * across++) + "\" text-anchor=\"end\"";
+        svg += m.horizontal ? "x=\"" + num(left + 4) + "\" y=\"" + num(p - 4) + "\""
+                            : "x=\"" + num(p < (left + right) / 2 ? p + 4 : p - 4) + "\" y=\"" +
+                                  num(std::min(a, b) + 14 + 13 * across++) + "\" text-anchor=\"" +
+                                  (p < (left + right) / 2 ? "start" : "end") + "\"";
         svg += ">" + HtmlEscape(m.label) + "</text></g>";
     }
 

@@ -4,6 +4,7 @@
 // offline.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ChartMark {
     bool horizontal = true;  // at a y value; otherwise at an x value
     double value = 0.0;
     std::string label;
+    // The extent along the other axis; both NaN: across the whole plot.
+    double from = std::numeric_limits<double>::quiet_NaN();
+    double to = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct ChartAxis {
