@@ -1,11 +1,11 @@
-#include "cli/demand_capacity.h"
+#include "cli/answer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "cli/answer.h"
+#include "cli/demand_capacity.h"
 #include "cli/host_call.h"
 #include "cli/report_facts.h"
 #include "support/temp_dir.h"
@@ -199,6 +199,49 @@ TEST(DemandCapacity, NodesTakeTheEnginesSections) {
     EXPECT_TRUE(SectionOfNodes(plot, nodes).empty());
     plot.sectionCount = 0;  // the oldest layout: no section tables
     EXPECT_TRUE(SectionOfNodes(plot, nodes).empty());
+}
+
+// The slope of every node against the report's nodal tables, which print it
+// to four significant digits at every third node.
+TEST(NodalSlopes, AgreeWithTheReportsSlopeColumn) {
+    testing::TempDir work;
+    Outcome r;
+    const PlotFile plot = runAndRead(work, std::string(DROVI_EXAMPLES_DIR) + "/drilled_shaft_layered_soil.inp",
+                                     "drilled_shaft_layered_soil", r);
+    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    std::istringstream report(work.read("drilled_shaft_layered_soil.out"));
+    std::size_t c = 0, compared = 0;
+    std::vector<double> slopes;
+    bool inTable = false;
+    for (std::string line; std::getline(report, line);) {
+        if (line.rfind("   inches    inches     in-lbs", 0) == 0) {
+            slopes = NodalSlopes(plot, c++);
+            std::getline(report, line);  // the rule
+            inTable = true;
+            continue;
+        }
+        std::istringstream row(line);
+        double X, y, M, V;
+        std::string S;
+        if (!inTable || !(row >> X >> y >> M >> V >> S)) {
+            inTable = false;
+            continue;
+        }
+        const auto& nodes = plot.loadCases[c - 1].nodes;
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            if (std::fabs(nodes[k].depth - X) < 1e-3) {
+                // Half a unit of the last printed digit.
+                const auto point = S.find('.');
+                const bool fixed = S.find('E') == std::string::npos && point != std::string::npos;
+                const double value = std::stod(S);
+                const double half =
+                    fixed ? 0.5 * std::pow(10.0, -static_cast<double>(S.size() - point - 1)) : 5e-4 * std::fabs(value);
+                EXPECT_NEAR(slopes[k], value, half * 1.0001) << "load case " << c << ", depth " << X;
+                ++compared;
+            }
+    }
+    EXPECT_EQ(c, 2u);
+    EXPECT_GT(compared, 100u);
 }
 
 TEST(ReportFacts, ReadsLoadsLengthsAndRunMessages) {
