@@ -27,9 +27,9 @@ std::string num(double v) {
     return buf;
 }
 
-std::string stroke(std::size_t i) {
+std::string stroke(std::size_t i, bool solid = false) {
     std::string s = std::string(" stroke=\"") + kColours[i % kPalette] + "\"";
-    const char* dash = kDashes[(i / 2) % 4];
+    const char* dash = solid ? "" : kDashes[(i / 2) % 4];
     if (*dash) s += std::string(" stroke-dasharray=\"") + dash + "\"";
     return s;
 }
@@ -260,6 +260,7 @@ std::string RenderChart(const Chart& chart) {
     svg += "<g class=\"plot\" fill=\"none\" stroke-width=\"1.6\">";
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
         const auto& s = chart.series[i];
+        const std::size_t look = s.style >= 0 ? static_cast<std::size_t>(s.style) : i;
         std::size_t finite = 0;
         std::string body, run;
         auto flush = [&] {
@@ -274,8 +275,8 @@ std::string RenderChart(const Chart& chart) {
             ++finite;
             const std::string px = num(sx(s.x[k])), py = num(sy(s.y[k]));
             if (s.markers) {
-                body +=
-                    "<circle cx=\"" + px + "\" cy=\"" + py + "\" r=\"3.5\" fill=\"" + kColours[i % kPalette] + "\"/>";
+                body += "<circle cx=\"" + px + "\" cy=\"" + py + "\" r=\"3.5\" fill=\"" + kColours[look % kPalette] +
+                        "\"/>";
                 if (k < s.pointLabels.size())
                     body += "<text x=\"" + num(sx(s.x[k]) + 6) + "\" y=\"" + num(sy(s.y[k]) - 5) +
                             "\" font-size=\"10\" stroke=\"none\" fill=\"#333\">" + HtmlEscape(s.pointLabels[k]) +
@@ -286,7 +287,7 @@ std::string RenderChart(const Chart& chart) {
         }
         flush();
         svg += "<g class=\"series\" data-name=\"" + HtmlEscape(s.name) + "\" data-points=\"" + std::to_string(finite) +
-               "\"" + stroke(i) + "><title>" + HtmlEscape(s.name) + "</title>" + body + "</g>";
+               "\"" + stroke(look, s.solid) + "><title>" + HtmlEscape(s.name) + "</title>" + body + "</g>";
     }
     svg += "</g></svg>";
 

@@ -15,6 +15,8 @@ struct ChartSeries {
     std::vector<double> x{}, y{};
     bool markers = false;                    // points only, each with a marker
     std::vector<std::string> pointLabels{};  // beside the markers
+    int style = -1;                          // colour and dashes of this palette entry; -1: the series' place
+    bool solid = false;                      // without the entry's dashes
 };
 
 // A reference line across the plot at one value of an axis.

@@ -17,6 +17,8 @@ namespace {
 constexpr int kDigits = 4;
 // The first view of a p-y curve reaches this far past the largest deflection.
 constexpr double kFirstViewRoom = 1.25;
+// The p-y curve in black, so that the load cases' points keep their colours.
+constexpr int kCurveStyle = 6;
 
 const char* const kStyle = R"(
 body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; margin: 24px; color: #111; }
@@ -171,12 +173,15 @@ std::string pyCurveSection(const PlotFile& plot, const UnitNames& u, const Reada
         for (std::size_t lc = 0; lc < plot.loadCases.size(); ++lc) {
             const double y = std::fabs(deflectionAt(plot.loadCases[lc].nodes, c.depth));
             reach = std::max(reach, y);
-            ChartSeries p{caseName(lc), {y * r.deflection.scale}, {pAt(c, y)}, true, {std::to_string(lc + 1)}};
+            ChartSeries p{caseName(lc), {y * r.deflection.scale}, {pAt(c, y)},
+                          true,         {std::to_string(lc + 1)}, static_cast<int>(lc)};
             points.push_back(std::move(p));
         }
         const std::string name = "p-y curve at " + depth;
         used.series.push_back(usedPart(c, reach, r.deflection.scale, name));
         whole.series.push_back(usedPart(c, 0.0, r.deflection.scale, name));
+        used.series.back().style = whole.series.back().style = kCurveStyle;
+        used.series.back().solid = whole.series.back().solid = true;
         for (auto& p : points) {
             used.series.push_back(p);
             whole.series.push_back(std::move(p));
