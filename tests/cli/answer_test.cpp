@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "cli/demand_capacity.h"
@@ -67,19 +68,21 @@ void expectRanges(const std::vector<DepthRange>& found, const std::vector<DepthR
     }
 }
 
-PlotFile runAndRead(testing::TempDir& work, const std::string& input, const std::string& stem, Outcome& r) {
+// Runs an input into `work` and reads its plot file and report.
+PlotFile runAndRead(testing::TempDir& work, const std::string& input, Outcome& r) {
     r = RunHost({"--work-dir", work.path().string(), input});
-    return ReadPlotFile(work.file(stem + ".plt"));
+    EXPECT_EQ(r.exit, 0) << r.out << r.err;
+    return ReadPlotFile(work.file(std::filesystem::path(input).stem().string() + ".plt"));
 }
+
+const std::string kDrilledShaft = std::string(DROVI_EXAMPLES_DIR) + "/drilled_shaft_layered_soil.inp";
 
 // The 48-in shaft over the 42-in shaft of the example; load case 1 at 400
 // kips, load case 2 at 600 kips, each one of the tables' thrust levels.
 TEST(DemandCapacity, DrilledShaftExampleAgainstTheReportsTables) {
     testing::TempDir work;
     Outcome r;
-    const PlotFile plot = runAndRead(work, std::string(DROVI_EXAMPLES_DIR) + "/drilled_shaft_layered_soil.inp",
-                                     "drilled_shaft_layered_soil", r);
-    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    const PlotFile plot = runAndRead(work, kDrilledShaft, r);
     // Section 1 (48 in) and section 2 (42 in), from the report.
     const HandLimits upper400{7578.0078002, 29349.0, 37354.074}, upper600{9000.2902963, 31155.0, 39644.007};
     const HandLimits lower400{5597.2335466, 18017.0, 23068.866}, lower600{6786.6328093, 20272.0, 24948.861};
@@ -117,8 +120,7 @@ TEST(DemandCapacity, DrilledShaftExampleAgainstTheReportsTables) {
 TEST(DemandCapacity, CasedShaftAgainstTheReportsTables) {
     testing::TempDir work;
     Outcome r;
-    const PlotFile plot = runAndRead(work, kFixtures + "/cased_shaft_lateral.inp", "cased_shaft_lateral", r);
-    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    const PlotFile plot = runAndRead(work, kFixtures + "/cased_shaft_lateral.inp", r);
     const HandLimits at100{8582.6723687, 43599.0, 71435.637}, at500{11701.0, 48084.0, 75065.194};
     const double wholePile = 1e9;  // one section
     const RunAnswer answer = AnswerOf(plot);
@@ -150,8 +152,7 @@ TEST(DemandCapacity, CasedShaftAgainstTheReportsTables) {
 TEST(DemandCapacity, ElasticPlasticPileReachesItsPlasticMoment) {
     testing::TempDir work;
     Outcome r;
-    const PlotFile plot = runAndRead(work, kFixtures + "/plastic_hinge.inp", "plastic_hinge", r);
-    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    const PlotFile plot = runAndRead(work, kFixtures + "/plastic_hinge.inp", r);
     const RunAnswer answer = AnswerOf(plot);
     ASSERT_EQ(answer.cases.size(), 3u);
     const CaseCheck& hinge = answer.cases[1].check;
@@ -206,9 +207,7 @@ TEST(DemandCapacity, NodesTakeTheEnginesSections) {
 TEST(NodalSlopes, AgreeWithTheReportsSlopeColumn) {
     testing::TempDir work;
     Outcome r;
-    const PlotFile plot = runAndRead(work, std::string(DROVI_EXAMPLES_DIR) + "/drilled_shaft_layered_soil.inp",
-                                     "drilled_shaft_layered_soil", r);
-    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    const PlotFile plot = runAndRead(work, kDrilledShaft, r);
     std::istringstream report(work.read("drilled_shaft_layered_soil.out"));
     std::size_t c = 0, compared = 0;
     std::vector<double> slopes;
