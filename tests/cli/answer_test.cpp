@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -200,6 +201,36 @@ TEST(DemandCapacity, NodesTakeTheEnginesSections) {
     EXPECT_TRUE(SectionOfNodes(plot, nodes).empty());
     plot.sectionCount = 0;  // the oldest layout: no section tables
     EXPECT_TRUE(SectionOfNodes(plot, nodes).empty());
+}
+
+// The engine's own LRFD performance table gives, per combination and
+// section, the moment over the factored capacity phi Mn at the combination's
+// thrust level: times phi, the largest of the sections is the ratio.
+TEST(DemandCapacity, AgreesWithTheEnginesLrfdPerformanceTable) {
+    testing::TempDir work;
+    Outcome r;
+    const PlotFile plot = runAndRead(work, std::string(DROVI_EXAMPLES_DIR) + "/lrfd_bridge_shaft.inp", r);
+    const RunAnswer answer = AnswerOf(plot);
+    std::istringstream report(work.read("lrfd_bridge_shaft.out"));
+    std::vector<double> largest(answer.cases.size(), 0.0);
+    bool inTable = false;
+    int rows = 0;
+    for (std::string line; std::getline(report, line);) {
+        if (line.find("LRFD Performance by Load Case Combination") != std::string::npos) inTable = true;
+        std::istringstream row(line);
+        int c = 0, section = 0;
+        double phi, capacity, moment, fraction;
+        if (!inTable || !(row >> c >> section >> phi >> capacity >> moment >> fraction)) continue;
+        ASSERT_GE(c, 1);
+        ASSERT_LE(c, static_cast<int>(largest.size()));
+        largest[static_cast<std::size_t>(c - 1)] = std::max(largest[static_cast<std::size_t>(c - 1)], fraction * phi);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 6);  // three combinations, two sections
+    for (std::size_t c = 0; c < largest.size(); ++c) {
+        ASSERT_TRUE(answer.cases[c].check.assessed);
+        EXPECT_NEAR(answer.cases[c].check.ratio, largest[c], 0.5e-4 * 0.75) << "combination " << c + 1;
+    }
 }
 
 // The slope of every node against the report's nodal tables, which print it
