@@ -45,6 +45,25 @@ std::vector<DepthRange> rangesOf(const std::vector<NodeResult>& nodes, const std
     return out;
 }
 
+// The plastic moment of an elastic-plastic section at a node as the engine
+// sets it: the echo's top value at the head, linear in depth from the top
+// value at the section's top to the bottom value at its bottom. NaN when the
+// report does not give them.
+double plasticMomentAt(const PlotFile& plot, int s, std::size_t k, double depth) {
+    const auto& r = plot.report;
+    if (static_cast<int>(r.sectionLengths.size()) < s) return kNaN;
+    for (const auto& mp : r.plasticMoments) {
+        if (mp.section != s || !std::isfinite(mp.top) || !std::isfinite(mp.bottom)) continue;
+        if (k == 0) return mp.top;
+        double top = 0.0;
+        for (int j = 1; j < s; ++j) top += r.sectionLengths[static_cast<std::size_t>(j - 1)];
+        const double length = r.sectionLengths[static_cast<std::size_t>(s - 1)];
+        if (!(length > 0.0)) return mp.bottom;
+        return mp.bottom - (mp.bottom - mp.top) * (top + length - depth) / length;
+    }
+    return kNaN;
+}
+
 }  // namespace
 
 double TableMomentScale(const PlotFile& plot, const SectionCurve& c) {
@@ -146,7 +165,12 @@ std::vector<CaseCheck> CheckLoadCases(const PlotFile& plot) {
             const auto& levels = bySection[static_cast<std::size_t>(section[k])];
             if (levels.empty() || levels.front()->elastic) continue;
             const double M = std::fabs(nodes[k].moment);
-            const double ratio = M / AtThrust(levels, P, &SectionLimits::capacity);
+            double capacity = AtThrust(levels, P, &SectionLimits::capacity);
+            if (levels.front()->elasticPlastic) {
+                const double Mp = plasticMomentAt(plot, section[k], k, nodes[k].depth);
+                if (std::isfinite(Mp)) capacity = Mp;
+            }
+            const double ratio = M / capacity;
             if (ratio > check.ratio || !check.assessed) {
                 check.ratio = ratio;
                 check.depthOfRatio = nodes[k].depth;

@@ -61,7 +61,12 @@ std::string tableHtml(const std::vector<std::string>& titles, const std::vector<
     std::string h = "<table class=\"numbers " + cls + "\"><thead><tr>";
     for (std::size_t i = 0; i < titles.size(); ++i) {
         h += "<th>" + HtmlEscape(titles[i]);
-        if (i < units.size() && !units[i].empty()) h += "<br>" + HtmlEscape(units[i]);
+        if (i < units.size() && !units[i].empty()) {
+            std::string unit = HtmlEscape(units[i]);
+            for (auto at = unit.find("^2"); at != std::string::npos; at = unit.find("^2"))
+                unit.replace(at, 2, "\u00B2");
+            h += "<br>" + unit;
+        }
         h += "</th>";
     }
     h += "</tr></thead><tbody>";
@@ -91,6 +96,10 @@ std::vector<ChartMark> capacityMarks(const PlotFile& plot, const ReadableUnits& 
             if (l.section == s) levels.push_back(&l);
         if (levels.empty() || levels.front()->elastic) continue;
         if (std::isnan(P) && levels.size() > 1) continue;
+        // A plastic moment that changes with depth is no line at one value.
+        bool tapered = false;
+        for (const auto& mp : plot.report.plasticMoments) tapered = tapered || (mp.section == s && mp.top != mp.bottom);
+        if (tapered) continue;
         const double Mn = AtThrust(levels, std::isnan(P) ? 0.0 : P, &SectionLimits::capacity) * r.moment.scale;
         double top = INFINITY, bottom = -INFINITY;
         for (std::size_t k = 0; k < nodes.size(); ++k)

@@ -29,6 +29,14 @@ double number(const std::string& text) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// The number after "= " of a property line (the echo's moments are in the
+// plot file's unit: in-lbs or kN-m).
+double valueAfterEquals(const std::string& line) {
+    const auto eq = line.find('=');
+    const auto t = eq == std::string::npos ? std::vector<std::string>{} : tokens(line.substr(eq + 1));
+    return t.empty() ? std::numeric_limits<double>::quiet_NaN() : number(t[0]);
+}
+
 // The value and unit after "= " of a property line, the length converted to
 // the plot file's unit (inches in US customary units, metres in SI).
 double lengthAfterEquals(const std::string& line) {
@@ -81,6 +89,11 @@ public:
                 while (!type.empty() && type.front() == ' ') type.erase(0, 1);
                 while (!type.empty() && type.back() == ' ') type.pop_back();
                 f.sectionTypes.push_back(type);
+            } else if (startsWith(line, "   Top Plastic Moment Capacity") && !sectionsEchoed) {
+                f.plasticMoments.push_back({section, valueAfterEquals(line), valueAfterEquals(line)});
+            } else if (startsWith(line, "   Bot Plastic Moment Capacity") && !sectionsEchoed &&
+                       !f.plasticMoments.empty() && f.plasticMoments.back().section == section) {
+                f.plasticMoments.back().bottom = valueAfterEquals(line);
             } else if (startsWith(line, "   Section Length") && !sectionsEchoed) {
                 f.sectionLengths.push_back(lengthAfterEquals(line));
             } else if (startsWith(line, "Axial Thrust Force =")) {

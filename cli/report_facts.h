@@ -27,12 +27,20 @@ struct SectionFlags {
     std::vector<std::string> rows;  // "", "C", "CY", "Y", ...
 };
 
+// The plastic moments an elastic-plastic section's echo gives at its top
+// and bottom, in the plot file's moment unit.
+struct PlasticMoments {
+    int section = 0;
+    double top = 0.0, bottom = 0.0;
+};
+
 struct ReportFacts {
     bool read = false;                   // a report was found and read
     std::vector<LoadCaseLoads> loads;    // empty when the report has no summary
     std::vector<double> sectionLengths;  // in the plot file's length unit
     std::vector<std::string> sectionTypes;
     std::vector<SectionFlags> flags;
+    std::vector<PlasticMoments> plasticMoments;
 };
 
 // Reads the facts from a report; missing blocks leave their fields empty.

@@ -166,6 +166,25 @@ TEST(DemandCapacity, ElasticPlasticPileReachesItsPlasticMoment) {
     EXPECT_FALSE(has(r.out, "Load case 1: the moment"));
 }
 
+// The plastic moment falls from 32 000 000 in-lb at the head to 16 000 000
+// at the tip 70 ft down, linear in depth as the engine sets it at the nodes;
+// the hinge forms where the moment meets it, not where Line 4's top value is.
+TEST(DemandCapacity, TaperedElasticPlasticPileAgainstItsPlasticMomentAtDepth) {
+    testing::TempDir work;
+    Outcome r;
+    const PlotFile plot = runAndRead(work, kFixtures + "/tapered_plastic.inp", r);
+    const RunAnswer answer = AnswerOf(plot);
+    ASSERT_EQ(answer.cases.size(), 3u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        double ratio = 0.0;
+        for (const auto& n : plot.loadCases[c].nodes)
+            ratio = std::max(ratio, std::fabs(n.moment) / (32e6 - 16e6 * n.depth / 840.0));
+        EXPECT_NEAR(answer.cases[c].check.ratio, ratio, 1e-9 * ratio) << c;
+    }
+    EXPECT_NEAR(answer.cases[1].check.ratio, 1.0, 1e-3);
+    EXPECT_LT(std::fabs(answer.cases[1].maxMoment), 0.9 * 32e6);  // below the head's plastic moment
+}
+
 // The limits between two thrust levels, as the engine interpolates the
 // bending stiffness: linear between the levels, held outside them.
 TEST(DemandCapacity, InterpolatesBetweenThrustLevels) {
