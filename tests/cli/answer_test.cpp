@@ -185,6 +185,52 @@ TEST(DemandCapacity, TaperedElasticPlasticPileAgainstItsPlasticMomentAtDepth) {
     EXPECT_LT(std::fabs(answer.cases[1].maxMoment), 0.9 * 32e6);  // below the head's plastic moment
 }
 
+// Ratios said in a sentence from the one that prints as 1.00 up; the word
+// changes past it.
+TEST(DemandCapacity, SaysPlainlyWhenTheMomentReachesOrExceedsTheCapacity) {
+    RunAnswer answer;
+    answer.units = Units::SI;
+    struct Case {
+        double ratio;
+        bool plastic;
+    };
+    for (const Case& c : {Case{0.9994, false}, Case{0.9995, false}, Case{1.0005, true}, Case{1.12, false}}) {
+        LoadCaseAnswer a;
+        a.check.assessed = true;
+        a.check.ratio = c.ratio;
+        a.check.plastic = c.plastic;
+        a.check.depthOfRatio = 17.5;
+        answer.cases.push_back(a);
+    }
+    EXPECT_EQ(CapacityWarnings(answer),
+              (std::vector<std::string>{
+                  "Load case 2: the moment reaches the nominal moment capacity (M/Mn = 1.00 at 17.50 m).",
+                  "Load case 3: the moment reaches the plastic moment (M/Mp = 1.00 at 17.50 m).",
+                  "Load case 4: the moment exceeds the nominal moment capacity (M/Mn = 1.12 at 17.50 m)."}));
+}
+
+// Without the report beside the plot file the host still answers from the
+// plot file: no loads, no cracking or yield, and no ratio where the sections'
+// depths are unknown; the page says why.
+TEST(DemandCapacity, WithoutTheReportTheAnswerKeepsToThePlotFile) {
+    testing::TempDir work;
+    Outcome r;
+    runAndRead(work, kDrilledShaft, r);
+    std::filesystem::remove(work.file("drilled_shaft_layered_soil.out"));
+    const PlotFile plot = ReadPlotFile(work.file("drilled_shaft_layered_soil.plt"));
+    EXPECT_FALSE(plot.report.read);
+    const RunAnswer answer = AnswerOf(plot);
+    ASSERT_EQ(answer.cases.size(), 2u);
+    EXPECT_FALSE(answer.cases[0].loadsKnown);
+    EXPECT_FALSE(answer.cases[0].check.assessed);  // two sections, depths unknown
+    EXPECT_EQ(TabulateAnswer(answer).titles.front(), "Case");
+    EXPECT_EQ(TabulateAnswer(answer).titles[1], "Head deflection");
+    EXPECT_TRUE(TabulateChecks(answer).rows.empty());
+    r = RunHost({"view", work.file("drilled_shaft_layered_soil.plt")});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(has(work.read("drilled_shaft_layered_soil.html"), "No report beside the plot file"));
+}
+
 // The limits between two thrust levels, as the engine interpolates the
 // bending stiffness: linear between the levels, held outside them.
 TEST(DemandCapacity, InterpolatesBetweenThrustLevels) {
