@@ -166,6 +166,36 @@ TEST(DemandCapacity, ElasticPlasticPileReachesItsPlasticMoment) {
     EXPECT_FALSE(has(r.out, "Load case 1: the moment"));
 }
 
+// The same pile in SI units (plastic_hinge_si.inp, every value converted):
+// the same ratios at the same depths, and the tables in mm and m against in
+// and ft. The engine's soil laws differ slightly between the two systems
+// (the head deflections of load case 1 by 1.6 %), hence the tolerance.
+TEST(DemandCapacity, SameAnswerInUsCustomaryAndSiUnits) {
+    testing::TempDir work;
+    Outcome r;
+    const RunAnswer uscs = AnswerOf(runAndRead(work, kFixtures + "/plastic_hinge.inp", r));
+    const RunAnswer si = AnswerOf(runAndRead(work, kFixtures + "/plastic_hinge_si.inp", r));
+    ASSERT_EQ(uscs.cases.size(), 3u);
+    ASSERT_EQ(si.cases.size(), 3u);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const CaseCheck &a = uscs.cases[c].check, &b = si.cases[c].check;
+        ASSERT_TRUE(a.assessed && b.assessed) << c;
+        EXPECT_NEAR(b.ratio, a.ratio, 0.02 * a.ratio) << c;
+        EXPECT_NEAR(b.depthOfRatio, a.depthOfRatio * 0.0254, 0.16) << c;  // one node: 0.5 ft
+        EXPECT_NEAR(si.cases[c].loads.condition1 / (c == 0 ? 4.4482216 : 0.0254),
+                    uscs.cases[c].loads.condition1 / (c == 0 ? 1000.0 : 1.0), 1e-5 * uscs.cases[c].loads.condition1)
+            << c;
+    }
+    EXPECT_NEAR(si.cases[1].check.ratio, 1.0, 1e-3);
+    // Head deflections: mm in SI, in in US customary units.
+    const AnswerTable ts = TabulateAnswer(si), tu = TabulateAnswer(uscs);
+    const auto column = std::find(ts.titles.begin(), ts.titles.end(), "Head deflection") - ts.titles.begin();
+    EXPECT_EQ(ts.units[static_cast<std::size_t>(column)], "mm");
+    EXPECT_EQ(tu.units[static_cast<std::size_t>(column)], "in");
+    EXPECT_EQ(ts.rows[1][static_cast<std::size_t>(column)], "203.2");
+    EXPECT_EQ(tu.rows[1][static_cast<std::size_t>(column)], "8.000");
+}
+
 // The plastic moment falls from 32 000 000 in-lb at the head to 16 000 000
 // at the tip 70 ft down, linear in depth as the engine sets it at the nodes;
 // the hinge forms where the moment meets it, not where Line 4's top value is.
