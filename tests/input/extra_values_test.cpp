@@ -83,7 +83,10 @@ TEST(ExtraValues, WarningNamesLineRecordAndValuesInEveryFormat) {
 TEST(ExtraValues, ClayStrengthWithThousandsSeparator) {
     const RunOutput out = RunDeck(currentCase().input);
     EXPECT_TRUE(contains(out.report, "Values ignored: 0.005\n")) << out.report;
-    EXPECT_TRUE(contains(out.report, "The strain factor E50 at the bottom of soil layer 1 is 0.")) << out.report;
+    EXPECT_TRUE(contains(out.report,
+                         "NOTE:  E50 of zero or less was input for soil layer 1; the default E50 of its shear strength "
+                         "is used:\n       E50 = 0.01000 at the top of the layer and 0.02000 at its bottom\n"))
+        << out.report;
 }
 
 // A strength typed "1,200.0" reads as c = 1 psf and E50 = 200: the pile
