@@ -1,7 +1,7 @@
 // The defaults a soil layer takes where its record gives no value: E50 and k
 // read as zero (or below) take the criterion's value for the strength or the
-// friction angle. The echo says which value, at the top and the bottom of the
-// layer, from the values given there; between them each depth takes its own.
+// friction angle, and a k of zero at the bottom of a clay the top's k. The echo says which value, at the top and the
+// bottom of the layer, from the values given there; between them each depth takes its own.
 #include <string>
 
 #include "base/edit_format.h"
@@ -114,6 +114,14 @@ void EchoSoilDefaults(Run& run, int b) {
         r.line("NOTE:  k of zero or less was input for soil layer " + edit::I0(b) + "; the default k is used:");
         r.line("       k = " + topAndBottom(k(top), k(bottom), u.subgradeModulus));
     }
+    // The stiff clays and cemented silt read a k of zero at the bottom as the
+    // top's; the sands let k fall to zero there, as given.
+    const bool bottomIsTop = layer.model == SoilModel::StiffClayWithFreeWater ||
+                             layer.model == SoilModel::StiffClayWithoutFreeWaterK ||
+                             layer.model == SoilModel::CementedSilt;
+    if (bottomIsTop && layer.kTop > kDefaultK && layer.kBottom == 0.0)
+        r.line("NOTE:  k of zero was input at the bottom of soil layer " + edit::I0(b) + "; k at its top, " +
+               trimmed(edit::F(layer.kTop, 12, 3)) + " " + u.subgradeModulus + ", is used throughout the layer.");
 }
 
 }  // namespace drovi

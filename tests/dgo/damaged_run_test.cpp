@@ -213,7 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "       k = 31.199 pci at the top of the layer and 119.881 pci at its bottom"},
         // Stiff clay with free water, static: 500 pci for 1000-2000 psf, 1000 for 2000-4000.
         Damaged{"ZeroKOfStiffClayIsTheDefault", Layers("1\n2 0.0 60.0\n60.0 1500.0 0.005 0.0\n60.0 3000.0 0.005 0.0\n"),
-                0, "       k = 500.000 pci at the top of the layer and 1000.000 pci at its bottom"}),
+                0, "       k = 500.000 pci at the top of the layer and 1000.000 pci at its bottom"},
+        Damaged{"ZeroKAtTheBottomOfStiffClayIsTheTop",
+                Layers("1\n2 0.0 60.0\n60.0 1500.0 0.005 800.0\n60.0 3000.0 0.005 0.0\n"), 0,
+                "NOTE:  k of zero was input at the bottom of soil layer 1; k at its top, 800.000 pci, is "
+                "used throughout the layer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a text editor may do to a good input.
