@@ -145,19 +145,26 @@ class Batch {
 public:
     Batch(const std::vector<std::string>& inputs, const BatchOptions& options, std::ostream& err)
         : options_(options), err_(err) {
-        std::map<std::string, std::string> outputs;  // report path -> input that writes it
+        std::map<std::string, std::string> outputs;  // output path -> input that writes it
         for (const auto& input : inputs) {
             Job job;
             job.input = input;
             job.plan = PlanRun(input, options.workDir, options.user, options.company, options.html, job.hostError);
             if (job.plan) {
-                std::error_code ec;
-                const std::string key = fs::weakly_canonical(job.plan->names.report, ec).string();
-                const auto [it, fresh] = outputs.emplace(key, input);
-                if (!fresh) {
+                // Every file it writes, links followed: none may be another run's.
+                const RunPlan& plan = *job.plan;
+                std::vector<std::string> keys;
+                for (const std::string* file : {&plan.names.report, &plan.names.plot, &plan.names.runLog, &plan.page})
+                    if (file != &plan.page || options.html) keys.push_back(ResolvedPath(*file));
+                for (const auto& key : keys) {
+                    const auto it = outputs.find(key);
+                    if (it == outputs.end()) continue;
                     job.hostError = "its output files would overwrite those of " + it->second;
                     job.plan.reset();
+                    break;
                 }
+                if (job.plan)
+                    for (const auto& key : keys) outputs.emplace(key, input);
             }
             jobs_.push_back(std::move(job));
         }

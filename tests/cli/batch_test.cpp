@@ -90,6 +90,25 @@ TEST(Batch, SeveralInputsCallForABatch) {
     EXPECT_EQ(RunHost({"--work-dir", dir.file("nowhere"), dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
 }
 
+// An output of one input that is a link to the name of another input's
+// output, not yet written, would mix the two runs: the second is not run.
+TEST(Batch, OutputsLinkedToAnotherRunsOutputsAreRefused) {
+    testing::TempDir dir;
+    fs::copy_file(kExample, dir.path() / "a.inp");
+    fs::copy_file(kExample, dir.path() / "b.inp");
+    fs::create_symlink("a.out", dir.path() / "b.msg");
+    const auto r = RunHost({dir.file("a.inp"), dir.file("b.inp")});
+    EXPECT_EQ(r.exit, 1) << r.out;
+    EXPECT_EQ(lineOf(r.out, "a.inp").rfind("     0  ", 0), 0u) << r.out;
+    EXPECT_NE(lineOf(r.out, "b.inp").find("(not run: its output files would overwrite those of " + dir.file("a.inp")),
+              std::string::npos)
+        << r.out;
+    const std::string report = dir.read("a.out");
+    EXPECT_EQ(report.find("The analysis ended normally."), report.rfind("The analysis ended normally."))
+        << "a's report holds one run";
+    EXPECT_FALSE(dir.exists("b.out"));
+}
+
 // The bundled example with 100 load cases at 500 increments, each with the
 // embedment study: seconds of work.
 std::string slowInput() {
