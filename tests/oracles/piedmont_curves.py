@@ -15,7 +15,7 @@ The SI evaluation is its exact conversion: p [kN/m] = Ei [kPa] b [m] y [m] /
 0.0254 m (read without it, SI would be 39.37 times as stiff). pult keeps the
 published constant 0.16647996820926636 = 1 - 0.23 ln 37.5 with ln 37.5
 rounded, 0.047 % above the curve's own value at yw. The modulus at zero
-deflection is the limit pm Ei b/(lambda ym), multipliers included.
+deflection is Ei b/(lambda ym), without the p-multiplier, as published.
 
 Run: python3 piedmont_curves.py
 """
@@ -73,7 +73,7 @@ def ultimate(cv):
 def secant_modulus(cv, y, ysoil=0.0, pm=1.0, ym=1.0):
     yr = abs(y - ysoil) / ym
     if yr < ZERO_DEFLECTION:
-        return pm * cv['Ei'] * cv['b'] / (cv['lam'] * ym)
+        return cv['Ei'] * cv['b'] / (cv['lam'] * ym)
     return pm * p(cv, yr) / (ym * yr)
 
 

@@ -63,12 +63,12 @@ TEST(Piedmont, SecantModulusOfTheFourFieldTests) {
     OneLayer s = piedmont(1, 20.0);
     s.analyse(Compute_PY_Piedmont, 2.0);  // beyond yw = 1.35 in
     EXPECT_TRUE(Near(s.Es(240.0) * 2.0, 3560.007781648945, 1e-9));
-    // Multipliers pm = 0.7, ym = 1.2.
+    // Multipliers pm = 0.7, ym = 1.2; at zero deflection Ei b / ym alone.
     for (double y : {0.0, 0.3}) {
         OneLayer m = piedmont(1, 20.0);
         m.multipliers(0.7, 1.2);
         m.analyse(Compute_PY_Piedmont, y);
-        EXPECT_TRUE(Near(m.Es(60.0), y == 0.0 ? 9240.0 : 5121.485630653988, 1e-9)) << y;
+        EXPECT_TRUE(Near(m.Es(60.0), y == 0.0 ? 13200.0 : 5121.485630653988, 1e-9)) << y;
     }
 }
 
