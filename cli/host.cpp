@@ -238,9 +238,11 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "drovi: " << error << '\n';
         return kExitUsage;
     }
-    if (!inputs->several) return analyseOne(*options, inputs->files.front(), out, err);
+    // A time limit needs a process to stop: even one input then runs as in a batch.
+    if (!inputs->several && options->timeout == 0.0) return analyseOne(*options, inputs->files.front(), out, err);
     if (options->force || options->keepNames) {
-        err << "drovi: --force and --keep-names apply to a single input; several inputs run in private folders\n";
+        err << "drovi: --force and --keep-names apply to a single input without --timeout; several inputs and "
+               "--timeout run in private folders\n";
         return kExitUsage;
     }
     std::error_code ec;
@@ -255,6 +257,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     batch.company = options->company;
     batch.html = options->html;
     batch.progress = terminal;
+    batch.timeout = options->timeout;
     return RunBatch(inputs->files, batch, out, err);
 }
 
