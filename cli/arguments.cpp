@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include <cstdlib>
 #include <ostream>
 
 namespace drovi::host {
@@ -11,6 +12,14 @@ bool parseJobs(const std::string& text, int& jobs) {
     if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     jobs = std::stoi(text);
     return jobs >= 1 && jobs <= kMaxJobs;
+}
+
+// Seconds above zero, up to a year.
+bool parseSeconds(const std::string& text, double& seconds) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && seconds > 0.0 && seconds <= 3.2e7;
 }
 
 }  // namespace
@@ -69,6 +78,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             }
             if (!parseJobs(text, o.jobs)) {
                 error = "-j needs a number of jobs from 1 to " + std::to_string(kMaxJobs) + ", not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--timeout") {
+            if (!analyseOnly() || !value(text)) return std::nullopt;
+            if (!parseSeconds(text, o.timeout)) {
+                error = "--timeout needs a number of seconds above 0, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (a == "-o") {
@@ -135,7 +150,13 @@ void PrintHelp(std::ostream& out) {
            "\n"
            "drovi view writes STEM.html beside each plot file: one page, without any\n"
            "script or download, with the charts of the results. drovi csv writes\n"
-           "STEM.csv, the nodal results of every load case, for spreadsheets.\n"
+           "STEM.csv, the nodal results of every load case, and beside it the tables\n"
+           "the run has: STEM_summary.csv (loads, response, moment against capacity,\n"
+           "cracking and yield per load case), STEM_py.csv (p-y curves),\n"
+           "STEM_sections.csv (moment-curvature) and STEM_length.csv (pile length);\n"
+           "units in the column names. The page, the answer table and the summary\n"
+           "take the loads, section lengths and cracking and yield marks from the\n"
+           "report STEM.out beside the plot file.\n"
            "\n"
            "Options:\n"
            "  --work-dir DIR    working folder for NAMES.DAT and the output files\n"
@@ -144,6 +165,9 @@ void PrintHelp(std::ostream& out) {
            "  --html            write the results page STEM.html after each analysis\n"
            "  -j N, --jobs N    run at most N analyses at once (default: one per core)\n"
            "  --list FILE       analyse the input files listed in FILE\n"
+           "  --timeout SECONDS stop an analysis that runs longer, report it as failed\n"
+           "                    and go on with the others (each input then runs in a\n"
+           "                    process of its own, as with several inputs)\n"
            "  --force           run although a NAMES.DAT is in the working folder\n"
            "  --keep-names      leave NAMES.DAT in the working folder after the run\n"
            "  --user NAME       user name printed in the report head\n"

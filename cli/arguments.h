@@ -22,7 +22,8 @@ struct Options {
     std::string output;               // view and csv with one plot file
     std::string user;
     std::string company;
-    int jobs = 0;  // 0: one per core
+    int jobs = 0;          // 0: one per core
+    double timeout = 0.0;  // seconds an analysis may take; 0: no limit
     bool html = false;
     bool force = false;
     bool keepNames = false;

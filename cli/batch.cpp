@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -100,6 +101,8 @@ struct Job {
     int pipeFd = -1;
     bool finished = false;
     bool crashed = false;
+    bool timedOut = false;  // stopped by the host after the time limit
+    std::chrono::steady_clock::time_point started;
     int signal = 0;
     ChildReport report{};
     bool failed() const {
@@ -142,19 +145,26 @@ class Batch {
 public:
     Batch(const std::vector<std::string>& inputs, const BatchOptions& options, std::ostream& err)
         : options_(options), err_(err) {
-        std::map<std::string, std::string> outputs;  // report path -> input that writes it
+        std::map<std::string, std::string> outputs;  // output path -> input that writes it
         for (const auto& input : inputs) {
             Job job;
             job.input = input;
             job.plan = PlanRun(input, options.workDir, options.user, options.company, options.html, job.hostError);
             if (job.plan) {
-                std::error_code ec;
-                const std::string key = fs::weakly_canonical(job.plan->names.report, ec).string();
-                const auto [it, fresh] = outputs.emplace(key, input);
-                if (!fresh) {
+                // Every file it writes, links followed: none may be another run's.
+                const RunPlan& plan = *job.plan;
+                std::vector<std::string> keys;
+                for (const std::string* file : {&plan.names.report, &plan.names.plot, &plan.names.runLog, &plan.page})
+                    if (file != &plan.page || options.html) keys.push_back(ResolvedPath(*file));
+                for (const auto& key : keys) {
+                    const auto it = outputs.find(key);
+                    if (it == outputs.end()) continue;
                     job.hostError = "its output files would overwrite those of " + it->second;
                     job.plan.reset();
+                    break;
                 }
+                if (job.plan)
+                    for (const auto& key : keys) outputs.emplace(key, input);
             }
             jobs_.push_back(std::move(job));
         }
@@ -175,7 +185,7 @@ public:
             }
             if (running == 0) continue;
             int wstatus = 0;
-            const pid_t pid = waitpid(-1, &wstatus, 0);
+            const pid_t pid = options_.timeout > 0.0 ? waitStoppingLateRuns(wstatus) : waitpid(-1, &wstatus, 0);
             if (pid < 0) {
                 if (errno == EINTR) continue;
                 break;  // no child left: nothing more can finish
@@ -194,6 +204,31 @@ public:
     const std::vector<Job>& jobs() const { return jobs_; }
 
 private:
+    // Waits for a child to end, stopping each that has run longer than the
+    // time limit (it then ends by the signal and is collected as stopped).
+    pid_t waitStoppingLateRuns(int& wstatus) {
+        using namespace std::chrono;
+        const auto limit = duration_cast<steady_clock::duration>(duration<double>(options_.timeout));
+        for (;;) {
+            const pid_t pid = waitpid(-1, &wstatus, WNOHANG);
+            if (pid != 0) return pid;
+            const auto now = steady_clock::now();
+            auto wait = milliseconds(20);
+            for (auto& job : jobs_) {
+                if (job.pid <= 0 || job.finished || job.timedOut) continue;
+                const auto deadline = job.started + limit;
+                if (now >= deadline) {
+                    kill(job.pid, SIGKILL);
+                    job.timedOut = true;
+                    wait = milliseconds(0);
+                } else {
+                    wait = std::min(wait, duration_cast<milliseconds>(deadline - now) + milliseconds(1));
+                }
+            }
+            std::this_thread::sleep_for(wait);
+        }
+    }
+
     bool start(Job& job) {
         std::string pattern = (fs::temp_directory_path() / "drovi-run-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
@@ -228,6 +263,7 @@ private:
             runChild(job, options_, fds[1]);
         }
         close(fds[1]);
+        job.started = std::chrono::steady_clock::now();
         job.pid = pid;
         job.pipeFd = fds[0];
         return true;
@@ -278,8 +314,14 @@ private:
     std::size_t failed_ = 0;
 };
 
-std::string outcome(const Job& job) {
+std::string outcome(const Job& job, double timeout) {
     if (!job.hostError.empty()) return "not run: " + job.hostError;
+    if (job.timedOut && job.crashed) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", timeout);
+        return std::string("stopped after --timeout ") + limit +
+               " s; its output files are incomplete: " + job.plan->names.report;
+    }
     if (job.crashed)
         return "the analysis process ended abnormally" +
                (job.signal ? " (signal " + std::to_string(job.signal) + ")" : std::string());
@@ -361,7 +403,7 @@ int RunBatch(const std::vector<std::string>& inputs, const BatchOptions& options
             row.deflection = FormatValue(r.headDeflection, kDigits) + " " + u.length;
             row.moment = FormatValue(r.maxMoment, kDigits) + " " + u.moment;
         }
-        const std::string more = outcome(job);
+        const std::string more = outcome(job, options.timeout);
         row.input = job.input + (more.empty() ? "" : "  (" + more + ")");
         if (job.failed()) ++failed;
         rows.push_back(row);

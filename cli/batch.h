@@ -32,6 +32,7 @@ struct BatchOptions {
     std::string company;
     bool html = false;
     bool progress = false;  // a progress bar on `err`
+    double timeout = 0.0;   // seconds an analysis may take; 0: no limit
 };
 
 // Runs every input, at most `jobs` at a time, and prints one line per input.

@@ -27,9 +27,9 @@ std::string num(double v) {
     return buf;
 }
 
-std::string stroke(std::size_t i) {
+std::string stroke(std::size_t i, bool solid = false) {
     std::string s = std::string(" stroke=\"") + kColours[i % kPalette] + "\"";
-    const char* dash = kDashes[(i / 2) % 4];
+    const char* dash = solid ? "" : kDashes[(i / 2) % 4];
     if (*dash) s += std::string(" stroke-dasharray=\"") + dash + "\"";
     return s;
 }
@@ -240,19 +240,27 @@ std::string RenderChart(const Chart& chart) {
     for (const auto* mark : marks) {
         const ChartMark& m = *mark;
         const double p = m.horizontal ? sy(m.value) : sx(m.value);
+        const bool spanned = std::isfinite(m.from) && std::isfinite(m.to);
+        double a = m.horizontal ? left : top, b = m.horizontal ? right : bottom;
+        if (spanned) {
+            a = m.horizontal ? sx(m.from) : sy(m.from);
+            b = m.horizontal ? sx(m.to) : sy(m.to);
+        }
         svg += "<g class=\"mark\"><line stroke=\"#B00\" stroke-width=\"1.2\" stroke-dasharray=\"5 4\" ";
-        svg += m.horizontal ? "x1=\"" + num(left) + "\" y1=\"" + num(p) + "\" x2=\"" + num(right) + "\" y2=\"" + num(p)
-                            : "x1=\"" + num(p) + "\" y1=\"" + num(top) + "\" x2=\"" + num(p) + "\" y2=\"" + num(bottom);
+        svg += m.horizontal ? "x1=\"" + num(a) + "\" y1=\"" + num(p) + "\" x2=\"" + num(b) + "\" y2=\"" + num(p)
+                            : "x1=\"" + num(p) + "\" y1=\"" + num(a) + "\" x2=\"" + num(p) + "\" y2=\"" + num(b);
         svg += "\"/><text fill=\"#B00\" font-size=\"11\" ";
-        svg += m.horizontal
-                   ? "x=\"" + num(left + 4) + "\" y=\"" + num(p - 4) + "\""
-                   : "x=\"" + num(p - 4) + "\" y=\"" + num(top + 14 + 13 * across++) + "\" text-anchor=\"end\"";
+        svg += m.horizontal ? "x=\"" + num(left + 4) + "\" y=\"" + num(p - 4) + "\""
+                            : "x=\"" + num(p < (left + right) / 2 ? p + 4 : p - 4) + "\" y=\"" +
+                                  num(std::min(a, b) + 14 + 13 * across++) + "\" text-anchor=\"" +
+                                  (p < (left + right) / 2 ? "start" : "end") + "\"";
         svg += ">" + HtmlEscape(m.label) + "</text></g>";
     }
 
     svg += "<g class=\"plot\" fill=\"none\" stroke-width=\"1.6\">";
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
         const auto& s = chart.series[i];
+        const std::size_t look = s.style >= 0 ? static_cast<std::size_t>(s.style) : i;
         std::size_t finite = 0;
         std::string body, run;
         auto flush = [&] {
@@ -267,8 +275,8 @@ std::string RenderChart(const Chart& chart) {
             ++finite;
             const std::string px = num(sx(s.x[k])), py = num(sy(s.y[k]));
             if (s.markers) {
-                body +=
-                    "<circle cx=\"" + px + "\" cy=\"" + py + "\" r=\"3.5\" fill=\"" + kColours[i % kPalette] + "\"/>";
+                body += "<circle cx=\"" + px + "\" cy=\"" + py + "\" r=\"3.5\" fill=\"" + kColours[look % kPalette] +
+                        "\"/>";
                 if (k < s.pointLabels.size())
                     body += "<text x=\"" + num(sx(s.x[k]) + 6) + "\" y=\"" + num(sy(s.y[k]) - 5) +
                             "\" font-size=\"10\" stroke=\"none\" fill=\"#333\">" + HtmlEscape(s.pointLabels[k]) +
@@ -279,7 +287,7 @@ std::string RenderChart(const Chart& chart) {
         }
         flush();
         svg += "<g class=\"series\" data-name=\"" + HtmlEscape(s.name) + "\" data-points=\"" + std::to_string(finite) +
-               "\"" + stroke(i) + "><title>" + HtmlEscape(s.name) + "</title>" + body + "</g>";
+               "\"" + stroke(look, s.solid) + "><title>" + HtmlEscape(s.name) + "</title>" + body + "</g>";
     }
     svg += "</g></svg>";
 

@@ -4,6 +4,7 @@
 // offline.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct ChartSeries {
     std::vector<double> x{}, y{};
     bool markers = false;                    // points only, each with a marker
     std::vector<std::string> pointLabels{};  // beside the markers
+    int style = -1;                          // colour and dashes of this palette entry; -1: the series' place
+    bool solid = false;                      // without the entry's dashes
 };
 
 // A reference line across the plot at one value of an axis.
@@ -21,6 +24,9 @@ struct ChartMark {
     bool horizontal = true;  // at a y value; otherwise at an x value
     double value = 0.0;
     std::string label;
+    // The extent along the other axis; both NaN: across the whole plot.
+    double from = std::numeric_limits<double>::quiet_NaN();
+    double to = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct ChartAxis {

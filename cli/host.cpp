@@ -153,6 +153,29 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
     return ExitCodeFor(status);
 }
 
+// The CSV tables of a plot file: the nodal results at `target`, the others
+// beside it with the table's suffix (pile_summary.csv beside pile.csv).
+bool writeCsvTables(const PlotFile& plot, const std::string& plotPath, const std::string& target, std::ostream& out,
+                    std::ostream& err) {
+    bool ok = true;
+    for (const auto& table : CsvTablesOf(plot)) {
+        fs::path file(target);
+        file.replace_filename(file.stem().string() + table.suffix + file.extension().string());
+        if (*table.suffix && SameFile(file.string(), plotPath)) {
+            err << "drovi: " << file.string() << " would overwrite the plot file itself\n";
+            ok = false;
+            continue;
+        }
+        if (!WriteWholeFile(file.string(), table.text)) {
+            err << "drovi: cannot write " << file.string() << '\n';
+            ok = false;
+            continue;
+        }
+        out << table.what << ": " << std::string(16 - std::string(table.what).size(), ' ') << file.string() << '\n';
+    }
+    return ok;
+}
+
 // drovi view and drovi csv.
 int convertPlotFiles(const Options& o, std::ostream& out, std::ostream& err) {
     const bool page = o.command == Command::View;
@@ -176,12 +199,15 @@ int convertPlotFiles(const Options& o, std::ostream& out, std::ostream& err) {
         }
         std::error_code ec;
         const std::string source = fs::absolute(path, ec).string();
-        if (!WriteWholeFile(target, page ? RenderResultsPage(plot, source) : NodalResultsCsv(plot))) {
+        if (!page) {
+            if (!writeCsvTables(plot, path, target, out, err)) exit = exit ? exit : kExitUsage;
+        } else if (!WriteWholeFile(target, RenderResultsPage(plot, source))) {
             err << "drovi: cannot write " << target << '\n';
             exit = kExitUsage;
             continue;
+        } else {
+            out << "Results page:  " << target << '\n';
         }
-        out << (page ? "Results page:  " : "Nodal results: ") << target << '\n';
         if (!plot.complete)
             out << "  (" << path << " stops before the end of its run: the analysis ended with an error)\n";
     }
@@ -212,9 +238,11 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "drovi: " << error << '\n';
         return kExitUsage;
     }
-    if (!inputs->several) return analyseOne(*options, inputs->files.front(), out, err);
+    // A time limit needs a process to stop: even one input then runs as in a batch.
+    if (!inputs->several && options->timeout == 0.0) return analyseOne(*options, inputs->files.front(), out, err);
     if (options->force || options->keepNames) {
-        err << "drovi: --force and --keep-names apply to a single input; several inputs run in private folders\n";
+        err << "drovi: --force and --keep-names apply to a single input without --timeout; several inputs and "
+               "--timeout run in private folders\n";
         return kExitUsage;
     }
     std::error_code ec;
@@ -229,6 +257,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     batch.company = options->company;
     batch.html = options->html;
     batch.progress = terminal;
+    batch.timeout = options->timeout;
     return RunBatch(inputs->files, batch, out, err);
 }
 

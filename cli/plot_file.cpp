@@ -441,7 +441,22 @@ PlotFile ReadPlotFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) throw PlotFileError(0, "is not a readable file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw PlotFileError(0, "cannot be opened");
-    return ParsePlotFile(in);
+    PlotFile plot = ParsePlotFile(in);
+    plot.report = ReadReportFactsBeside(path);
+    return plot;
+}
+
+std::vector<double> NodalSlopes(const PlotFile& plot, std::size_t loadCase) {
+    const auto& n = plot.loadCases.at(loadCase).nodes;
+    const std::size_t N = n.size();
+    std::vector<double> S(N, 0.0);
+    if (N < 2) return S;
+    for (std::size_t k = 1; k + 1 < N; ++k)
+        S[k] = (n[k + 1].deflection - n[k - 1].deflection) / (n[k + 1].depth - n[k - 1].depth);
+    S[N - 1] = (n[N - 1].deflection - n[N - 2].deflection) / (n[N - 1].depth - n[N - 2].depth);
+    S[0] = loadCase < plot.summary.size() ? plot.summary[loadCase].rotation
+                                          : (n[1].deflection - n[0].deflection) / (n[1].depth - n[0].depth);
+    return S;
 }
 
 }  // namespace drovi::host

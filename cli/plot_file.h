@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_facts.h"
+
 namespace drovi::host {
 
 // Moment-curvature table of one section at one axial thrust (Lines 4 and 5).
@@ -74,6 +76,8 @@ struct PlotFile {
     // False when the file stops where a run that ended with an error stops:
     // at a record boundary, before the summary of the load cases.
     bool complete = false;
+    // What only the report beside the file holds (ReadPlotFile reads it).
+    ReportFacts report;
 };
 
 class PlotFileError : public std::runtime_error {
@@ -85,8 +89,14 @@ private:
     int line_;
 };
 
-// Reads a plot file; throws PlotFileError with a message that names the line.
+// Reads a plot file and the facts of the report beside it; throws
+// PlotFileError with a message that names the line.
 PlotFile ReadPlotFile(const std::string& path);
 PlotFile ParsePlotFile(std::istream& in);
+
+// The slope of every node of a load case: central differences of the
+// deflections as the engine forms them, the head rotation of Line 13 at the
+// head (when the summary holds it) and a one-sided difference at the tip.
+std::vector<double> NodalSlopes(const PlotFile& plot, std::size_t loadCase);
 
 }  // namespace drovi::host

@@ -14,7 +14,24 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 256;  // each line of NAMES.DAT
 
+// The path a chain of symbolic links leads to, followed even where it ends
+// at no file: a link to a name another output will create is that output.
+fs::path followLinks(fs::path p) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p;
+}
+
 }  // namespace
+
+std::string ResolvedPath(const fs::path& path) {
+    std::error_code ec;
+    return fs::weakly_canonical(followLinks(fs::absolute(path, ec)), ec).string();
+}
 
 OutputNames OutputNamesFor(const std::string& input, const std::string& workDir) {
     const fs::path dir(workDir);
@@ -27,7 +44,7 @@ std::string PagePathFor(const std::string& plotFile) { return fs::path(plotFile)
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+    return ResolvedPath(a) == ResolvedPath(b);
 }
 
 std::optional<RunPlan> PlanRun(const std::string& input, const std::string& outDir, const std::string& user,

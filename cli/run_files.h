@@ -54,6 +54,9 @@ bool WrittenByRun(const FileStamp& before, const std::string& path, bool engineS
 bool CreateNamesFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+// The file a path names once its links are followed (also where they lead to
+// no file yet), absolute and without "." or "..".
+std::string ResolvedPath(const std::filesystem::path& path);
 std::string ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, const std::string& text);
 

@@ -22,4 +22,18 @@ struct UnitNames {
 
 UnitNames UnitNamesOf(Units units);
 
+// The units the answer table and the page show, where the files' own read
+// badly (3.07 mm as 0.003070 m, 19 590 000 in-lb): a value of the file times
+// the scale is a value in the unit.
+struct ReadableUnit {
+    const char* name;
+    double scale;
+};
+struct ReadableUnits {
+    const char* convention;  // for the header; empty when the files' units stand
+    ReadableUnit depth, deflection, moment, force;
+};
+
+ReadableUnits ReadableUnitsOf(Units units);
+
 }  // namespace drovi::host

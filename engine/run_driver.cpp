@@ -93,6 +93,19 @@ bool existsAsOtherThanRegularFile(const std::string& path) {
     return !ec && fs::exists(status) && !fs::is_regular_file(status);
 }
 
+// The path a chain of symbolic links leads to, followed even where it ends
+// at no file: a link to a name another output will create is that output.
+std::filesystem::path followLinks(std::filesystem::path p) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p;
+}
+
 // What sameFile needs to know of a path, each found once: the four files are
 // compared in six pairs.
 class NamedPath {
@@ -117,7 +130,7 @@ public:
     const std::filesystem::path* canonical() {
         if (!resolved_) {
             std::error_code ec;
-            canonical_ = std::filesystem::weakly_canonical(path_, ec);
+            canonical_ = std::filesystem::weakly_canonical(followLinks(path_), ec);
             failed_ = static_cast<bool>(ec);
             resolved_ = true;
         }

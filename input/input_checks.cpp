@@ -230,13 +230,12 @@ bool checkLayerValues(Run& run, int b) {
             if (generalUnits)
                 return soilValueError(run, b, "strain factor E50" + at, p.e50,
                                       "in general units there is no default for E50: give a value above zero.");
-            const std::string given = "The strain factor E50 at the " + std::string(kAt[end]) + " of soil layer " +
-                                      edit::I0(b) + " is " + number(p.e50) + ".";
-            const std::string used = "The default E50 for the shear strength of the clay is used at this depth.";
+            // The echo gives the default's value; a negative E50 is warned of.
             if (p.e50 < 0.0)
-                warning(run, kWarningDefaultE50, {given, used});
-            else
-                WriteMessage(run, MessageTo::Report, {"", "NOTE:  " + given, "       " + used, ""});
+                warning(run, kWarningDefaultE50,
+                        {"The strain factor E50 at the " + std::string(kAt[end]) + " of soil layer " + edit::I0(b) +
+                             " is " + number(p.e50) + ".",
+                         "The default E50 for the shear strength of the clay is used at this depth."});
         }
     }
     if (usesK(layer.model)) {

@@ -182,6 +182,8 @@ bool RecordReader::nextToken(Token& token, bool& endOfList, const ValueItem& ite
             return false;
         }
         record_ = cutRecord(std::move(line));
+        if (valueLines_.empty()) valueFirstLine_ = lineNumber();
+        valueLines_.push_back(record_);
         tokenize();
     }
 }
@@ -191,6 +193,7 @@ bool RecordReader::values(const ValueItem* items, std::size_t count) {
     tokens_.clear();
     next_ = 0;
     slash_ = false;
+    valueLines_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const ValueItem& item = items[i];
         Token token;
@@ -220,9 +223,37 @@ bool RecordReader::values(const ValueItem* items, std::size_t count) {
                 break;
         }
     }
+    extraValues();
     tokens_.clear();
     next_ = 0;
     return true;
+}
+
+// The values left on the record's last line are ignored, as stored files
+// expect; a warning names them, for "2,000" reads as the two values 2 and 000
+// and shifts what follows into the next field.
+void RecordReader::extraValues() {
+    std::string ignored;
+    for (std::size_t k = next_; k < tokens_.size(); ++k) {
+        if (tokens_[k].null) continue;
+        ignored += (ignored.empty() ? "" : " ") + (tokens_[k].quoted ? "'" + tokens_[k].text + "'" : tokens_[k].text);
+    }
+    if (ignored.empty()) return;
+    const int last = lineNumber();
+    const std::string where = valueFirstLine_ == last
+                                  ? "Line " + edit::I0(last)
+                                  : "The record on lines " + edit::I0(valueFirstLine_) + " to " + edit::I0(last);
+    std::vector<std::string> lines = {"", "**** Warning ****", "",
+                                      where + " of the input data file" +
+                                          (place_.empty() ? "" : ", in " + place_ + ",") +
+                                          " holds more values than are read from it:"};
+    for (const auto& l : valueLines_) lines.push_back("          " + l);
+    lines.push_back("Values ignored: " + ignored);
+    lines.push_back("A comma separates two values: a number typed with a thousands separator, such as");
+    lines.push_back("2,000, is read as 2 and 000. Check the values read from this record in the input echo.");
+    lines.push_back("");
+    WriteMessage(run_, MessageTo::ReportThenLog, lines);
+    RecordWarning(run_.warnings, kWarningExtraValues);
 }
 
 void RecordReader::unreadableValue(const std::string& what, const std::string& token) {

@@ -3,9 +3,10 @@
 // Text records (headings, keywords, titles, names) are the whole line, cut
 // at 256 characters, compared without their trailing blanks.
 // Value records are free-format: values separated by blanks or commas; a
-// record with more values than asked has the rest ignored, one with fewer
-// continues on the next line; "/" ends the list leaving the remaining items
-// as they are; ",," is a null value (item unchanged); "r*v" repeats v r times.
+// record with more values than asked has the rest ignored (stored files rely
+// on it) with a warning that names the line, for a comma typed in a number
+// ("2,000") reads as two values; one with fewer continues on the next line; "/" ends the list leaving the remaining
+// items as they are; ",," is a null value (item unchanged); "r*v" repeats v r times.
 //
 // Every failure (a token that is not the number asked for, the end of the
 // file before "END") ends the run with a numbered input error that names
@@ -26,6 +27,8 @@ struct Run;
 inline constexpr int kErrorUnreadableValue = 32;
 inline constexpr int kErrorEndOfFile = 33;
 inline constexpr int kErrorCountOutOfRange = 34;
+// A value record held more values than were read from it.
+inline constexpr int kWarningExtraValues = -506;
 
 // One item of a value record.
 struct ValueItem {
@@ -102,11 +105,14 @@ private:
     bool nextToken(Token& token, bool& endOfList, const ValueItem& item);
     void tokenize();
     void endOfFile(const char* expecting);
+    void extraValues();
 
     Run& run_;
     std::string place_;
     bool endLine_ = true;
     std::string record_;
+    std::vector<std::string> valueLines_;  // the lines of the value record being read
+    int valueFirstLine_ = 0;
     std::vector<Token> tokens_;
     std::size_t next_ = 0;
     bool slash_ = false;

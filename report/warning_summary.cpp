@@ -164,6 +164,12 @@ const WarningText kInputCheckTexts[] = {
     {-505,
      {"", "**** Warning ****", "", "The profile holds frozen-soil layers, for which this version has no p-y curves.",
       "Their nodes kept the starting soil modulus of the iteration.", ""}},
+    {-506,
+     {"", "**** Warning ****", "", "A value record of the input data file held more values than were read from it;",
+      "the values beyond those read were ignored. The report names each such line where it was read.", ""}},
+    {-507,
+     {"", "**** Warning ****", "", "The input data file asks for fewer pile increments than the 40 to 500 of the",
+      "current input format; the computed deflections and moments may be coarse.", ""}},
 };
 
 const WarningText* findText(int code) {

@@ -81,7 +81,7 @@ void Initialize_EI_Vars(Run& run, int s, SectionState& st) {
     st.section = s;
     st.units = SectionUnits{si};
     st.labels = MakeSectionUnitLabels(si);
-    DescribeSectionGeometry(section, si, st.geometry);
+    DescribeSectionGeometry(section, st.geometry);
     st.slices = BuildSliceModel(st.geometry);
     st.materials = MakeSectionMaterials(section, st.units);
     if (IsPrestressing(st.materials.reinforcement)) prestress(run, st);

@@ -82,6 +82,8 @@ bool CoreDiameterError(Run& run, double diameter, int section);  // 70
 bool BarCountError(Run& run, int count);                         // 26
 
 // What the layouts cannot carry, and the data they carry that cannot work.
+// An untagged file asks for fewer increments than the current format allows.
+inline constexpr int kWarningFewIncrements = -507;
 inline constexpr int kErrorSoilModelNotCarried = 22;
 inline constexpr int kErrorSectionNotCarried = 51;
 inline constexpr int kErrorNoSectionData = 52;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/edit_format.h"
+#include "base/messages.h"
 #include "input/legacy/older_reader.h"
+#include "model/run.h"
 
 namespace drovi {
 namespace {
@@ -17,6 +19,21 @@ constexpr int kMaxIncrementsEarlier = 300;
 // The finite differences need two increments at least; the nodes hold 500.
 constexpr int kMinIncrementsOldest = 2;
 constexpr int kMaxIncrementsOldest = kMaxIncrements;
+
+// The oldest format runs on 2 to 39 increments, as its files expect, but the
+// answer is coarse (59 kN-m at 2 against 154 at 100): a warning says so.
+void fewIncrementsWarning(Run& run, int count) {
+    WriteMessage(run, MessageTo::ReportThenLog,
+                 {"", "**** Warning ****", "",
+                  "The input data file asks for " + edit::I0(count) +
+                      " pile increments; the current input format "
+                      "allows " +
+                      edit::I0(kMinIncrements) + " to " + edit::I0(kMaxIncrements) + ".",
+                  "With fewer than " + edit::I0(kMinIncrements) +
+                      " increments the computed deflections and moments may be coarse.",
+                  ""});
+    RecordWarning(run.warnings, kWarningFewIncrements);
+}
 
 // The pile's properties are interpolated between its dimension points and
 // would be extrapolated outside them (a negative EI at the head): the points
@@ -125,6 +142,8 @@ bool ReadPileRecord(OlderReader& r) {
     } else if (o.pileIncrements < kMinIncrementsOldest || o.pileIncrements > kMaxIncrementsOldest) {
         r.in.countOutOfRange("pile increments", o.pileIncrements, kMinIncrementsOldest, kMaxIncrementsOldest);
         return false;
+    } else if (o.pileIncrements < kMinIncrements) {
+        fewIncrementsWarning(r.run, o.pileIncrements);
     }
     if (m.pileLength <= 0.0) return PileLengthError(r.run);
     if (m.dimensionPointCount > kMaxDimensionPoints) return DimensionPointCountError(r.run);

@@ -23,7 +23,9 @@ void CheckPileWidths(Run& run);  // error 27
 // The soil.
 void EchoSlopeAndBatter(Run& run);
 void EchoSoilLayering(Run& run);  // the liquefied-sand depth warning
-void EchoUnitWeights(Run& run);   // the unit-weight warnings
+// The defaults layer b takes for an E50 or a k of zero or less, and their values.
+void EchoSoilDefaults(Run& run, int b);
+void EchoUnitWeights(Run& run);  // the unit-weight warnings
 void EchoSoilPropertiesSummary(Run& run);
 void EchoUserPyCurves(Run& run);  // sets the count of user-input curves
 void EchoPyModifiers(Run& run);

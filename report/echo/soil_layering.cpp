@@ -77,6 +77,7 @@ public:
             default:
                 break;
         }
+        EchoSoilDefaults(run_, b_);
     }
 
 private:

@@ -5,9 +5,9 @@
 namespace drovi {
 namespace {
 
-// Clipped vertices closer than 1e-4 in are merged; the same length in metres.
-constexpr double kMergeDistanceSquaredInches = static_cast<double>(1e-8f);
-constexpr double kMetresPerInch = 0.0254;
+// Clipped vertices whose squared distance is below 1e-8 in the section's
+// length unit (in^2 or m^2, as published) are merged.
+constexpr double kMergeDistanceSquared = static_cast<double>(1e-8f);
 
 SectionType typeOf(const PileSection& s) { return s.sectionType; }
 
@@ -170,10 +170,10 @@ std::string SectionDimensionFault(const PileSection& s, bool si) {
     return f.fault();
 }
 
-void DescribeSectionGeometry(const PileSection& s, bool si, SectionGeometry& g) {
+void DescribeSectionGeometry(const PileSection& s, SectionGeometry& g) {
     g = SectionGeometry{};
     g.kind = SectionKindOf(s);
-    g.mergeDistanceSquared = kMergeDistanceSquaredInches * (si ? kMetresPerInch * kMetresPerInch : 1.0);
+    g.mergeDistanceSquared = kMergeDistanceSquared;
     g.diameter = s.diameter;
     if (g.kind == SectionKind::DrilledShaftWithCasing || g.kind == SectionKind::DrilledShaftWithCasingAndCore ||
         g.kind == SectionKind::SteelPipePile || g.kind == SectionKind::Micropile)

@@ -25,6 +25,6 @@ std::string SectionDimensionFault(const PileSection& section, bool si);
 
 // The cross section of a section whose dimensions are sound and whose bar
 // count is within 0..kMaxBars. Lengths as stored (in or m).
-void DescribeSectionGeometry(const PileSection& section, bool si, SectionGeometry& geometry);
+void DescribeSectionGeometry(const PileSection& section, SectionGeometry& geometry);
 
 }  // namespace drovi

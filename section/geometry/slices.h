@@ -61,8 +61,8 @@ struct SectionGeometry {
     SectionCore core;              // kinds with a core or void
     int barCount = 0;
     Table<SliceBar, kMaxBars> bars;
-    // Clipped polygon vertices closer than this (squared) are merged: 1e-8 in^2
-    // in the length unit of the section.
+    // Clipped polygon vertices closer than this (squared) are merged: 1e-8
+    // in the length unit of the section squared.
     double mergeDistanceSquared = 0.0;
 };
 

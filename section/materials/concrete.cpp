@@ -14,7 +14,9 @@ constexpr double kRupturePrestressed = sp(-0.004f);
 constexpr double kPeakStrainFactor = sp(1.7f);
 constexpr double kCrushingStrain = sp(0.0038f);
 constexpr double kDescent = sp(0.15f);  // the line falls to 0.85 f'c at crushing
-constexpr double kCrushedStressKsi = sp(0.001f);
+// 0.001 in the section's stress unit, ksi or kPa, as published: a crushed
+// slice keeps a token stress in either system.
+constexpr double kCrushedStress = sp(0.001f);
 
 // The uncracked tension branch, or 0 with the evaluation cracked from here on.
 double tension(const ConcreteLaw& law, double eps, bool& cracked) {
@@ -44,7 +46,7 @@ ConcreteLaw MakeConcreteLaw(double fc, double stressPerKsi, bool prestressed) {
     law.eps0 = kPeakStrainFactor * fcKsi / EcKsi;
     const double reach = frKsi / fcKsi + 1.0;  // below 0 only for f'c under about 56 psi
     law.epsT = reach >= 0.0 ? -(1.0 - std::sqrt(reach)) * law.eps0 : -law.eps0;
-    law.crushedStress = kCrushedStressKsi * stressPerKsi;
+    law.crushedStress = kCrushedStress;
     return law;
 }
 

@@ -8,13 +8,14 @@
 // Outer concrete (Hognestad parabola with a descending line):
 //   0 < eps <= eps0          f'c (2u - u^2), u = eps/eps0
 //   eps0 < eps <= 0.0038     f'c - 0.15 f'c (eps - eps0)/(0.0038 - eps0)
-//   eps > 0.0038             0.001 ksi (crushed)
+//   eps > 0.0038             0.001 in the stress unit, ksi or kPa (crushed)
 //   eps <= 0, uncracked      -f'c (2u - u^2), u = |eps/eps0|, until it passes fr;
 //                            then, and below that slice, 0 (cracked)
 // Concrete inside a steel core: the parabola over the whole range up to
 // 0.0038, never below zero beyond 2 eps0; the same tension branch.
 // Units: the section stress unit; SI strengths are converted to ksi for the
-// formulas and the constants back to kPa (6894.757 kPa per ksi).
+// formulas and the constants back to kPa (6894.757 kPa per ksi), all but the
+// crushed stress.
 #pragma once
 
 namespace drovi {

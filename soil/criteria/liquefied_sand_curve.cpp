@@ -9,14 +9,11 @@ namespace {
 constexpr double f(float v) { return static_cast<double>(v); }
 
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kKilonewtonsPerPound = 4.4482216152605e-3;
-// lb/in^3 in kN/m^3, so that gamma' z of US customary gives kPa.
-constexpr double kKnPerCubicMetrePerPci = kKilonewtonsPerPound / (kMetresPerInch * kMetresPerInch * kMetresPerInch);
 // kN/m in lb/in, and the 15 kN/m cap in lb/in.
 constexpr double kPoundsPerInchPerKnPerMetre = 5.710147380828857;
 constexpr double kCapSi = 15.0;
 constexpr double kCapUscs = 85.65221405029297;
-constexpr double kSmallestDepth = f(0.0001f);  // m
+constexpr double kSmallestDepth = f(0.0001f);  // m, or in in US customary units
 constexpr double kSurface = 1e-7;
 constexpr double kZeroDeflection = 1e-14;
 
@@ -26,11 +23,16 @@ bool MakeLiquefiedSandCurve(double gamma, double z, double b, UnitSystem units, 
     k = LiquefiedSandCurve{};
     const bool uscs = units == UnitSystem::USCS;
     // The fit is in kN/m^3 and m.
-    const double gammaSi = uscs ? gamma * kKnPerCubicMetrePerPci : gamma;
-    const double zSi = uscs ? z * kMetresPerInch : z;
     const double bSi = uscs ? b * kMetresPerInch : b;
-    const double zz = zSi > kSurface ? zSi : kSmallestDepth;
-    k.a = 1.0 + f(0.1f) * gammaSi * zz;
+    if (uscs) {
+        // The published US customary depth term, with its rounded constants
+        // (2.3 % above the SI term's conversion); stored results rely on it.
+        const double zz = z > kSurface ? z : kSmallestDepth;
+        k.a = 1.0 + f(0.0254f) * gamma * zz / f(0.036f);
+    } else {
+        const double zz = z > kSurface ? z : kSmallestDepth;
+        k.a = 1.0 + f(0.1f) * gamma * zz;
+    }
     k.A = 3e-7 * std::pow(k.a, f(6.05f));
     k.B = f(2.8f) * std::pow(k.a, f(0.11f));
     k.C = f(2.85f) * std::pow(k.a, f(-0.41f));

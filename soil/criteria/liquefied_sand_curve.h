@@ -3,13 +3,15 @@
 //
 //   p  = A (B y)^C Pd, at most pu
 //   a  = 1 + 0.1 gamma' z        (gamma' in kN/m^3, z in m, at least 0.0001 m)
+//   a  = 1 + 0.0254 gamma' z / 0.036   in US customary units (lb/in^3, in)
 //   A  = 3e-7 a^6.05,  B = 2.8 a^0.11,  C = 2.85 a^-0.41
 //   Pd = 3.81 ln b + 5.6         (b in m)
 //   pu = min(15 kN/m, A Pd (150 B)^C)   (the published cap, not scaled by Pd)
 //
-// Units: SI (m, kN) or US customary (in, lb); US customary values are
-// converted exactly (the depth term, the width and the resistance), so both
-// give one physical curve. General units have no length to fit: p = 0.
+// Units: SI (m, kN) or US customary (in, lb). US customary converts the width
+// and the resistance exactly, but keeps the published depth term, whose
+// rounded constants make a 2.3 % larger than the SI term's conversion (p up
+// to 8.7 % larger at 6 m). General units have no length to fit: p = 0.
 // Invariants: p >= 0, p(0) = 0; defined only where Pd > 0, that is for
 // pile widths above 0.230 m (9.05 in).
 #pragma once

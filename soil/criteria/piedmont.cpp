@@ -73,7 +73,9 @@ void Compute_PY_Piedmont(Run& run, const PyLayerCall& call) {
             continue;
         }
         const double yr = std::fabs(run.nodes.y[g] - run.nodes.ysm[g]) / ym;
-        const double Es = yr < kZeroDeflection ? pm * k.initialModulus() / ym : pm * k.p(yr) / (yr * ym);
+        // At zero deflection the initial slope without the p-multiplier, as
+        // published.
+        const double Es = yr < kZeroDeflection ? k.initialModulus() / ym : pm * k.p(yr) / (yr * ym);
         StoreSecantModulus(run, g, Es);
     }
 }

@@ -5,14 +5,15 @@
 //   y1 = 0.001 b,  yw = 0.0375 b
 //   p  = Ei b y / lambda                              y < y1
 //   p  = Ei b y (1 - 0.23 ln(1000 y / b)) / lambda    y1 <= y < yw
-//   p  = pult = p(yw)                                 y >= yw
+//   p  = pult = 0.16647996820926636 Ei b yw / lambda  y >= yw
 //
 // Ei b y is a force: the published equation holds a reference length
 // lambda of 1 in. SI is its exact conversion, with Ei in kPa (22 psi per
 // blow), b and y in m, p in kN/m and lambda = 0.0254 m. General units and
 // unknown test codes give Ei = 0.
-// Invariants: p >= 0, p(0) = 0, continuous; p peaks at y = 0.0284 b about
-// 4 % above pult and falls to it at yw (the published shape).
+// Invariants: p >= 0, p(0) = 0, continuous below yw; p peaks at y = 0.0284 b
+// about 4 % above pult and falls towards it at yw (the published shape),
+// where the published constant of pult steps 0.047 % above the curve.
 #pragma once
 
 #include "model/analysis_model.h"

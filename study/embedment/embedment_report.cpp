@@ -69,7 +69,8 @@ void table(Run& run, const EmbedmentResults& res) {
     const bool uscs = run.model->options.unitSystem == UnitSystem::USCS;
     r.line("   Pile       Pile Head       Maximum      Maximum");
     r.line("  Length      Deflection      Moment        Shear ");
-    r.line(uscs ? "  inches        inches        in-lbs          lbs "
+    // "ln-lbs" as the front end and stored reports have it.
+    r.line(uscs ? "  inches        inches        ln-lbs          lbs "
                 : "  meters        meters         kN-m           kN  ");
     r.line("-----------  ------------  ------------  ------------");
     for (int j = 1; j <= res.count; ++j) {

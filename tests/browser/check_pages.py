@@ -4,8 +4,9 @@
 For each example: drovi runs it with --html; Chromium opens the page from
 disk; the page must log nothing to the console, reference nothing outside
 itself, hold the expected charts with as many series and points as the plot
-file has records (counted here from the file's labels, independently of the
-host's reader), and look like something in a screenshot. A page with a console
+file has records (counted here from the file's labels and columns,
+independently of the host's reader), show every load case's point inside the
+first view of each p-y curve, and look like something in a screenshot. A page with a console
 error and a blank page are checked first, so that the checks are known to bite.
 
 Exit status 77 (skipped) when no Chromium is installed.
@@ -28,7 +29,7 @@ SKIPPED = 77
 FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
          "--hide-scrollbars", "--enable-logging=stderr", "--v=0"]
-CHART_BLUE = (0x00, 0x72, 0xB2)  # the first series colour of the page
+CURVE_COLOURS = ((0x00, 0x72, 0xB2), (0xD5, 0x5E, 0x00))  # the first two series colours: load cases 1 and 2
 
 
 class Failure(Exception):
@@ -57,6 +58,8 @@ class Dom(html.parser.HTMLParser):
         self.series = None
         self.external = []
         self.scripts = 0
+        self.areas = {}    # chart id -> (x, y, width, height) of its plot area
+        self.circles = {}  # chart id -> [(cx, cy)] of its markers
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
@@ -71,10 +74,13 @@ class Dom(html.parser.HTMLParser):
         elif tag == "g" and self.chart and "series" in a.get("class", "").split():
             self.series = [a["data-name"], 0]
             self.charts[self.chart].append(self.series)
+        elif tag == "rect" and self.chart and "plot-area" in a.get("class", "").split():
+            self.areas[self.chart] = tuple(float(a[k]) for k in ("x", "y", "width", "height"))
         elif tag == "polyline" and self.series is not None:
             self.series[1] += len(a["points"].split())
         elif tag == "circle" and self.series is not None:
             self.series[1] += 1
+            self.circles.setdefault(self.chart, []).append((float(a["cx"]), float(a["cy"])))
 
     def handle_endtag(self, tag):
         if tag == "g" and self.series is not None:
@@ -83,8 +89,27 @@ class Dom(html.parser.HTMLParser):
             self.chart = None
 
 
+FIRST_VIEW_ROOM = 1.25  # the first view of a p-y curve reaches this far past the largest deflection
+
+
+def deflection_at(nodes, depth):
+    """Deflection at a depth, linear between the nodes (depth, y)."""
+    for (d0, y0), (d1, y1) in zip(nodes, nodes[1:]):
+        if depth <= d1:
+            return y0 + (y1 - y0) * (depth - d0) / (d1 - d0)
+    return nodes[-1][1]
+
+
+def first_view_points(ys, reach):
+    """Points of a p-y curve in its first view: those short of the view's end and the curve at the end."""
+    end = FIRST_VIEW_ROOM * reach
+    if not reach > 0 or end >= ys[-1]:
+        return len(ys)
+    return sum(1 for y in ys if y < end) + 1
+
+
 def expected_charts(plot_path):
-    """Chart id -> list of point counts per series, from the plot file's labels."""
+    """Chart id -> list of point counts per series, from the plot file's labels and columns."""
     cases, nodes, py, sections, summary, studies, stiffness = [], 0, [], {}, 0, {}, 0
     with open(plot_path) as f:
         for line in f:
@@ -94,10 +119,12 @@ def expected_charts(plot_path):
                 nodes = int(line[5:10])
             elif record == 10:
                 if line[line.index("Line 10(") + 8:].split(")")[0].strip() == "1":
-                    cases.append(0)
-                cases[-1] += 1
+                    cases.append([])
+                cases[-1].append((float(line[0:15]), float(line[15:30])))
             elif record == 7:
-                py.append(int(line[15:20]))
+                py.append((float(line[0:15]), int(line[15:20]), []))
+            elif record == 8:
+                py[-1][2].append(float(line[0:15]))
             elif record == 5:
                 s, t = re.search(r"Sect#=(\d+), AxLd#=(\d+)", line).groups()
                 sections.setdefault(s, collections.OrderedDict()).setdefault(t, 0)
@@ -108,15 +135,17 @@ def expected_charts(plot_path):
                 summary += 1
             elif record == 14:
                 stiffness += 1
-    if any(c != nodes for c in cases):
-        raise Failure(f"{plot_path}: load cases of {cases} nodes, Line 9 says {nodes}")
+    if any(len(c) != nodes for c in cases):
+        raise Failure(f"{plot_path}: load cases of {[len(c) for c in cases]} nodes, Line 9 says {nodes}")
     charts = {}
     if cases:
-        for chart in ("deflection", "moment", "shear", "soil-reaction", "bending-stiffness"):
-            charts[chart] = cases
-    for i, points in enumerate(py, 1):
+        for chart in ("deflection", "slope", "moment", "shear", "soil-reaction", "bending-stiffness"):
+            charts[chart] = [len(c) for c in cases]
+    for i, (depth, points, ys) in enumerate(py, 1):
         if points:
-            charts[f"py-curve-{i}"] = [points]
+            reach = max((abs(deflection_at(c, depth)) for c in cases), default=0.0)
+            charts[f"py-curve-{i}"] = [first_view_points(ys, reach)] + [1] * len(cases)
+            charts[f"py-curve-{i}-whole"] = [points] + [1] * len(cases)
     for s, tables in sections.items():
         charts[f"moment-curvature-{s}"] = list(tables.values())
         charts[f"stiffness-moment-{s}"] = list(tables.values())
@@ -145,6 +174,14 @@ def check_dom(dom_text, plot_path):
     for chart, counts in expected.items():
         if found[chart] != counts:
             raise Failure(f"chart {chart}: series of {found[chart]} points, the plot file has {counts}")
+    # The first view of every p-y curve shows the point of every load case.
+    for chart in expected:
+        if not re.fullmatch(r"py-curve-\d+", chart):
+            continue
+        x, y, w, h = dom.areas[chart]
+        for cx, cy in dom.circles.get(chart, []):
+            if not (x - 0.5 <= cx <= x + w + 0.5 and y - 0.5 <= cy <= y + h + 0.5):
+                raise Failure(f"chart {chart}: a load case's point ({cx}, {cy}) lies outside the view")
     return len(found), sum(len(c) for c in found.values()), sum(sum(c) for c in found.values())
 
 
@@ -158,13 +195,13 @@ def check_screenshot(png_path):
             r, g, b = row[x], row[x + 1], row[x + 2]
             if (r, g, b) != (255, 255, 255):
                 painted += 1
-            if abs(r - CHART_BLUE[0]) < 30 and abs(g - CHART_BLUE[1]) < 30 and abs(b - CHART_BLUE[2]) < 30:
+            if any(abs(r - c[0]) < 30 and abs(g - c[1]) < 30 and abs(b - c[2]) < 30 for c in CURVE_COLOURS):
                 blue += 1
     sampled = (height // 4 + 1) * (width // 4 + 1)
     if painted < 0.01 * sampled:
         raise Failure(f"the screenshot is blank ({painted} of {sampled} sampled pixels painted)")
     if blue < 50:
-        raise Failure(f"the screenshot shows no curve ({blue} sampled pixels of the first series colour)")
+        raise Failure(f"the screenshot shows no curve ({blue} sampled pixels of the first two series colours)")
     return painted / sampled
 
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/host.h"
@@ -86,6 +88,70 @@ TEST(Batch, SeveralInputsCallForABatch) {
     EXPECT_NE(error.find("no input files (*.inp)"), std::string::npos);
     EXPECT_EQ(RunHost({"--force", dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
     EXPECT_EQ(RunHost({"--work-dir", dir.file("nowhere"), dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
+}
+
+// An output of one input that is a link to the name of another input's
+// output, not yet written, would mix the two runs: the second is not run.
+TEST(Batch, OutputsLinkedToAnotherRunsOutputsAreRefused) {
+    testing::TempDir dir;
+    fs::copy_file(kExample, dir.path() / "a.inp");
+    fs::copy_file(kExample, dir.path() / "b.inp");
+    fs::create_symlink("a.out", dir.path() / "b.msg");
+    const auto r = RunHost({dir.file("a.inp"), dir.file("b.inp")});
+    EXPECT_EQ(r.exit, 1) << r.out;
+    EXPECT_EQ(lineOf(r.out, "a.inp").rfind("     0  ", 0), 0u) << r.out;
+    EXPECT_NE(lineOf(r.out, "b.inp").find("(not run: its output files would overwrite those of " + dir.file("a.inp")),
+              std::string::npos)
+        << r.out;
+    const std::string report = dir.read("a.out");
+    EXPECT_EQ(report.find("The analysis ended normally."), report.rfind("The analysis ended normally."))
+        << "a's report holds one run";
+    EXPECT_FALSE(dir.exists("b.out"));
+}
+
+// The bundled example with 100 load cases at 500 increments, each with the
+// embedment study: seconds of work.
+std::string slowInput() {
+    std::ifstream in(kExample);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("Increments 100"), 14, "Increments 500");
+    text.erase(text.find("LOADING\n"));
+    text += "LOADING\n100\n";
+    for (int k = 1; k <= 100; ++k)
+        text += std::to_string(k) + " 1 " + std::to_string(10000 + 100 * k) + ".0 0.0 0.0 0\n";
+    return text + "0\nEND\n";
+}
+
+// An analysis that runs longer than --timeout is stopped and reported as
+// failed; the others go on. One input with --timeout runs the same way.
+TEST(Batch, TimeoutStopsALongRunAndTheOthersGoOn) {
+    testing::TempDir dir;
+    dir.write("slow.inp", slowInput());
+    fs::copy_file(kExample, dir.path() / "quick.inp");
+    const std::string stopped =
+        "(stopped after --timeout 0.5 s; its output files are incomplete: " + dir.file("slow.out") + ")";
+    const auto r = RunHost({"-j", "2", "--timeout", "0.5", dir.file("slow.inp"), dir.file("quick.inp")});
+    EXPECT_EQ(r.exit, 1) << r.out << r.err;
+    const std::string slow = lineOf(r.out, "slow.inp");
+    EXPECT_EQ(slow.rfind("     -  ", 0), 0u) << r.out;
+    EXPECT_NE(slow.find(stopped), std::string::npos) << r.out;
+    EXPECT_EQ(lineOf(r.out, "quick.inp").rfind("     0  1.030 in ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("2 inputs: 1 ended normally or with warnings, 1 failed"), std::string::npos) << r.out;
+    const auto alone = RunHost({"--timeout", "0.5", dir.file("slow.inp")});
+    EXPECT_EQ(alone.exit, 1) << alone.out << alone.err;
+    EXPECT_NE(lineOf(alone.out, "slow.inp").find(stopped), std::string::npos) << alone.out;
+    // A limit the run keeps to changes nothing.
+    EXPECT_EQ(RunHost({"--timeout", "600", dir.file("quick.inp")}).exit, 0);
+}
+
+TEST(Batch, TimeoutNeedsSecondsAboveZero) {
+    for (const char* bad : {"0", "-1", "x", "1e3", ""}) {
+        const auto r = RunHost({"--timeout", bad, kExample});
+        EXPECT_EQ(r.exit, 2) << bad;
+        EXPECT_NE(r.err.find("--timeout needs a number of seconds above 0, not '" + std::string(bad) + "'"),
+                  std::string::npos)
+            << r.err;
+    }
 }
 
 }  // namespace

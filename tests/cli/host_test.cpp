@@ -208,11 +208,22 @@ TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
     EXPECT_NEAR(first.maxMoment, after("Maximum bending moment           = "), 1.0);
     EXPECT_NEAR(first.depthOfMaxMoment, after("Depth of maximum bending moment  = "), 1e-6);
     EXPECT_TRUE(has(r.out, "Status 0: The analysis ended normally."));
-    // Four significant digits, units in the head, and the fixed head's
-    // rotation of about -1e-17 printed as the zero it is.
-    EXPECT_TRUE(has(r.out, "Load case results (US customary units):"));
-    EXPECT_TRUE(has(r.out, "    in             rad            in-lb         in              lb         in\n"));
-    EXPECT_TRUE(has(r.out, "    3             0.169        0.000000         -1631000        0.0           20000"));
+    // Four significant digits, the units people read in the head, the
+    // report's pile-head conditions, and the fixed head's rotation of about
+    // -1e-17 printed as the zero it is.
+    EXPECT_TRUE(has(r.out,
+                    "Load case results (US customary units; depths in ft, deflections in in, forces in kip, "
+                    "moments in kip-ft):"));
+    EXPECT_TRUE(
+        has(r.out, "kip                in             rad           kip-ft         ft             kip         ft\n"));
+    EXPECT_TRUE(has(r.out,
+                    "    3         V = 20.00 kip                    S = 0 rad              0             0.169"
+                    "        0.000000           -135.9       0.00           20.00          0\n"))
+        << r.out;
+    EXPECT_TRUE(has(r.out, "    4         V = 20.00 kip        R = 416700 kip-ft/rad"));
+    EXPECT_TRUE(has(r.out, "    5         y = 0.5000 in                 M = 0 kip-ft"));
+    // An elastic pile has no capacity to check.
+    EXPECT_FALSE(has(r.out, "Moment against the capacity")) << r.out;
     EXPECT_FALSE(has(r.out, "e-")) << r.out;
     EXPECT_TRUE(work.exists("elastic_pile_in_soft_clay.html"));
 }
@@ -224,14 +235,18 @@ TEST(HostPlotFiles, WritesPageAndCsvAndRejectsDamage) {
     auto r = RunHost({"csv", plot});
     ASSERT_EQ(r.exit, 0) << r.err;
     const std::string csv = work.read("elastic_pile_in_soft_clay.csv");
-    EXPECT_EQ(csv.rfind("Load case,Node,Depth (in),Deflection (in),Moment (in-lb),Shear (lb),Soil reaction (lb/in),"
-                        "EI (lb-in^2)\r\n",
+    EXPECT_EQ(csv.rfind("Load case,Node,Depth (in),Deflection (in),Slope (rad),Moment (in-lb),Shear (lb),"
+                        "Soil reaction (lb/in),EI (lb-in^2)\r\n",
                         0),
               0u);
     std::size_t rows = 0;
     for (char c : csv) rows += c == '\n';
     EXPECT_EQ(rows, 1u + 5u * 101u);
-    EXPECT_TRUE(has(csv, "\r\n1,1,0,0.19065404,"));
+    // The head's slope is the rotation of Line 13.
+    EXPECT_TRUE(has(csv, "\r\n1,1,0,0.19065404,-0.0015190197,"));
+    EXPECT_TRUE(work.exists("elastic_pile_in_soft_clay_summary.csv"));
+    EXPECT_TRUE(work.exists("elastic_pile_in_soft_clay_sections.csv"));
+    EXPECT_FALSE(work.exists("elastic_pile_in_soft_clay_py.csv"));  // no printed p-y curves
     r = RunHost({"view", "-o", work.file("page.html"), plot});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_TRUE(has(work.read("page.html"), "data-chart=\"deflection\""));

@@ -194,20 +194,30 @@ INSTANTIATE_TEST_SUITE_P(
 // warning in the report says what was used.
 INSTANTIATE_TEST_SUITE_P(
     Warnings, DamagedInput,
-    ::testing::Values(Damaged{"NegativeE50", With({{"50.0 400.0 0.02", "50.0 400.0 -0.02"}}), -501,
-                              "The strain factor E50 at the top of soil layer 1 is -0.02."},
-                      Damaged{"NegativeKAtTop", Layers("1\n5 0 60\n60 35 -10\n60 35 100\n"), -502,
-                              "The p-y subgrade modulus k at the top of soil layer 1 is -10."},
-                      Damaged{"PrintedCurvesWithoutDepths", With({{"PrintPYCurves NO", "PrintPYCurves YES"}}), -503,
-                              "but no depth\nis given"},
-                      Damaged{"ThrustsCutTheLoadCases",
-                              With({{"LOADING\n1\n1 1 10000.0 0.0 0.0 1\n",
-                                     "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 5000 0 0 1\n"},
-                                    {"END\n", "AXIAL THRUST LOADS\n1\n1 100.0\nEND\n"}}),
-                              -504, "load cases from 2 to 1"},
-                      Damaged{"FrozenSoilBelowClay", Layers("2\n" + kFrozen), -300, "Soil layers 2 are frozen soil"},
-                      Damaged{"ZeroE50IsTheDefault", With({{"50.0 400.0 0.02", "50.0 400.0 0"}}), 0,
-                              "NOTE:  The strain factor E50 at the top of soil layer 1 is 0."}),
+    ::testing::Values(
+        Damaged{"NegativeE50", With({{"50.0 400.0 0.02", "50.0 400.0 -0.02"}}), -501,
+                "The strain factor E50 at the top of soil layer 1 is -0.02."},
+        Damaged{"NegativeKAtTop", Layers("1\n5 0 60\n60 35 -10\n60 35 100\n"), -502,
+                "The p-y subgrade modulus k at the top of soil layer 1 is -10."},
+        Damaged{"PrintedCurvesWithoutDepths", With({{"PrintPYCurves NO", "PrintPYCurves YES"}}), -503,
+                "but no depth\nis given"},
+        Damaged{"ThrustsCutTheLoadCases",
+                With({{"LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 1 5000 0 0 1\n"},
+                      {"END\n", "AXIAL THRUST LOADS\n1\n1 100.0\nEND\n"}}),
+                -504, "load cases from 2 to 1"},
+        Damaged{"FrozenSoilBelowClay", Layers("2\n" + kFrozen), -300, "Soil layers 2 are frozen soil"},
+        Damaged{"ZeroE50IsTheDefault", With({{"50.0 400.0 0.02", "50.0 400.0 0"}}), 0,
+                "       E50 = 0.02000 at the top of the layer and 0.01000 at its bottom"},
+        // k of Reese sand: 1.2098290e-7 phi^5.694468 pci (phi 30 and 38 degrees).
+        Damaged{"ZeroKOfSandIsTheDefault", Layers("1\n5 0.0 60.0\n60.0 30.0 0.0\n60.0 38.0 0.0\n"), 0,
+                "       k = 31.199 pci at the top of the layer and 119.881 pci at its bottom"},
+        // Stiff clay with free water, static: 500 pci for 1000-2000 psf, 1000 for 2000-4000.
+        Damaged{"ZeroKOfStiffClayIsTheDefault", Layers("1\n2 0.0 60.0\n60.0 1500.0 0.005 0.0\n60.0 3000.0 0.005 0.0\n"),
+                0, "       k = 500.000 pci at the top of the layer and 1000.000 pci at its bottom"},
+        Damaged{"ZeroKAtTheBottomOfStiffClayIsTheTop",
+                Layers("1\n2 0.0 60.0\n60.0 1500.0 0.005 800.0\n60.0 3000.0 0.005 0.0\n"), 0,
+                "NOTE:  k of zero was input at the bottom of soil layer 1; k at its top, 800.000 pci, is "
+                "used throughout the layer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a text editor may do to a good input.

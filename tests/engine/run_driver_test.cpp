@@ -137,6 +137,18 @@ TEST_F(RunDriverTest, OutputReachingAnotherFileThroughALinkIsRefused) {
     names({"pile.inp", "pile.out", "here/pile.out", "pile.msg", "", ""});
     EXPECT_EQ(RunAnalysis(env), 219);
     EXPECT_FALSE(dir.exists("pile.out"));
+
+    // A link to the name of another output, which does not exist yet, and a
+    // chain of two such links (relative targets).
+    fs::create_symlink("pile.out", dir.file("plot-link"));
+    names({"pile.inp", "pile.out", "plot-link", "pile.msg", "", ""});
+    EXPECT_EQ(RunAnalysis(env), 219);
+    EXPECT_FALSE(dir.exists("pile.out"));
+    fs::create_symlink("plot-link", dir.file("log-link"));
+    names({"pile.inp", "log-link", "pile.plt", "pile.out", "", ""});
+    EXPECT_EQ(RunAnalysis(env), 219);
+    EXPECT_FALSE(dir.exists("pile.out"));
+    EXPECT_FALSE(dir.exists("pile.plt"));
 }
 
 // A file of an older format, cut short, ends like a current one, but

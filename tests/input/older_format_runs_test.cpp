@@ -376,3 +376,28 @@ TEST(OlderFormatRuns, TitleHoldingTheReportsWords) {
 
 }  // namespace
 }  // namespace drovi
+
+namespace drovi {
+namespace {
+
+// The oldest format runs on fewer increments than the current format allows,
+// with a warning that names the count and the range.
+TEST(OldestFormatIncrements, FewerThan40AreWarned) {
+    struct Case {
+        const char* increments;
+        int status;
+    };
+    for (const Case c : {Case{"2", -507}, Case{"39", -507}, Case{"40", 0}}) {
+        OlderDeck d = OldestDeck();
+        d.pile = std::string(c.increments) + " 2 0.0 60.0 0.0\n";
+        const RunOutput out = RunDeck(d.text());
+        EXPECT_EQ(out.status, c.status) << c.increments << out.report;
+        const std::string text = "The input data file asks for " + std::string(c.increments) +
+                                 " pile increments; the current input format allows 40 to 500.";
+        EXPECT_EQ(contains(out.report, text), c.status != 0) << out.report;
+        EXPECT_EQ(contains(out.log, text), c.status != 0) << out.log;
+    }
+}
+
+}  // namespace
+}  // namespace drovi

@@ -55,6 +55,13 @@ TEST_F(ValueRecordTest, ContinuesOnNextLineAndIgnoresTheRest) {
     EXPECT_EQ(c, 3);
     ASSERT_TRUE(in.values({ValueItem::Int(a, "a")}));  // a new record, not "extra"
     EXPECT_EQ(a, 7);
+    EXPECT_EQ(run.warnings.count[-kWarningExtraValues], 1);
+    run.report.close();
+    const std::string report = dir.read("report");
+    EXPECT_NE(report.find("The record on lines 1 to 2 of the input data file holds more values than are read from "
+                          "it:\n          1, 2.5\n          3 extra words\nValues ignored: extra words\n"),
+              std::string::npos)
+        << report;
 }
 
 TEST_F(ValueRecordTest, NullsSlashRepeatsAndQuotes) {

@@ -8,12 +8,13 @@ out independently from the published power law:
 
 with the depth term a = 1 + 0.1 gamma' z (z + 1 of the paper, the depth in m
 scaled by gamma'/10 kN/m^3). The curve is fitted in SI units; US customary
-input is converted to SI, evaluated and converted back, so both unit systems
-give one physical answer.
+input converts the width and the resistance, but the depth term keeps its
+published US customary form a = 1 + 0.0254 gamma' z / 0.036 (gamma' in
+lb/in^3, z in in), whose rounded constants make it 2.3 % larger than the
+converted SI term.
 
 Mends: a diameter with Pd <= 0 (b below about 0.23 m) is out
-of the criterion's range and raises; the US customary depth term is the exact
-conversion of the SI one; a zero deflection takes the limit of p/y.
+of the criterion's range and raises; a zero deflection takes the limit of p/y.
 
 Run: python3 liquefied_sand_curves.py    (prints the named cases, repr precision)
 """
@@ -49,15 +50,15 @@ class OutOfRange(ValueError):
     """The pile or depth lies outside the range of the criterion."""
 
 
-def curve(gamma, z, b, units=SI, literal_us_depth_term=False):
+def curve(gamma, z, b, units=SI, exact_us_depth_term=False):
     """Curve parameters at depth z below the ground surface.
 
     gamma: average effective unit weight above the node (kN/m^3 or lb/in^3);
     z: depth below the ground surface (m or in); b: pile width (m or in).
-    literal_us_depth_term=True reproduces the uncorrected US customary depth
-    term 1 + 0.0254 gamma z / 0.036 (for comparison only).
+    exact_us_depth_term=True evaluates the depth term in SI instead (the
+    exact conversion, for comparison only).
     """
-    if units == USCS and literal_us_depth_term:
+    if units == USCS and not exact_us_depth_term:
         zz = z if z > 1e-7 else Z_FLOOR
         a = 1 + K0_0254 * gamma * zz / K0_036
     elif units == USCS:
@@ -144,13 +145,13 @@ def main():
     out('# US vs SI of one physical case: p_US(y_in) * 0.0254/LBF_TO_KN / p_SI(y_in*0.0254)\n')
     for z in (0.0, 1.0, 3.0, 6.0):
         cs, cu = curve(g_si, z, b_si, SI), curve(g_us, z / INCH, b_us, USCS)
-        cl = curve(g_us, z / INCH, b_us, USCS, literal_us_depth_term=True)
-        for y_in in (0.4, 2.0):
+        ce = curve(g_us, z / INCH, b_us, USCS, exact_us_depth_term=True)
+        for y_in in (0.4, 2.0, 5.0):
             si = p(cs, y_in * INCH)
             ratio = p(cu, y_in) * LBF_TO_KN / INCH / si
-            literal = p(cl, y_in) * LBF_TO_KN / INCH / si
-            out(f'z={z!r} m y={y_in!r} in: p_SI={si!r} ratio={ratio!r} '
-                f'(uncorrected US depth term: {literal!r})\n')
+            exact = p(ce, y_in) * LBF_TO_KN / INCH / si
+            out(f'z={z!r} m y={y_in!r} in: p_SI={si!r} p_US={p(cu, y_in)!r} ratio={ratio!r} '
+                f'(exact depth term: {exact!r})\n')
     out('# static and cyclic loading give the same curve; N is not used by the curve\n')
     out('# zero deflection: limit of p/y\n')
     for z in (0.0, 13.0, 20.0):

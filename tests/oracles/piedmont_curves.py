@@ -7,14 +7,15 @@ units (in, lb, psi):
     y1 = 0.001 b, yw = 0.0375 b
     p = Ei b y                              y < y1
     p = Ei b y (1 - 0.23 ln(1000 y / b))    y1 <= y < yw
-    p = pult = p(yw)                        y >= yw              [lb/in]
+    p = pult = 0.16647996820926636 Ei b yw  y >= yw              [lb/in]
 
 Ei b y is a force, not a force per length: the published equation carries a
 hidden reference length of one inch, p [lb/in] = Ei [psi] b [in] y [in] / 1 in.
 The SI evaluation is its exact conversion: p [kN/m] = Ei [kPa] b [m] y [m] /
-0.0254 m. Mends: that conversion; pult is the curve's own value at
-yw (the uncorrected rounded constant 0.16647997 lies 0.047 % above it); the modulus
-at zero deflection is the limit pm Ei b/(lambda ym), multipliers included.
+0.0254 m (read without it, SI would be 39.37 times as stiff). pult keeps the
+published constant 0.16647996820926636 = 1 - 0.23 ln 37.5 with ln 37.5
+rounded, 0.047 % above the curve's own value at yw. The modulus at zero
+deflection is Ei b/(lambda ym), without the p-multiplier, as published.
 
 Run: python3 piedmont_curves.py
 """
@@ -26,6 +27,7 @@ USCS, SI, GENERAL = 1, 2, 3
 SPT, CPT, DMT, PMT = 1, 2, 3, 4
 INCH = 0.0254
 PSI_TO_KPA = 6.894757293168361
+PULT_FACTOR = 0.16647996820926636    # published: pult / (Ei b yw)
 
 
 def single(x):
@@ -51,7 +53,7 @@ def curve(test, value, b, units=USCS):
     Ei = initial_modulus(test, value, units)
     lam = INCH if units == SI else 1.0          # the published reference length
     y1, yw = K0_001 * b, K0_0375 * b
-    pult = Ei * b * yw * (1 - K0_23 * math.log(1000 * yw / b)) / lam
+    pult = PULT_FACTOR * Ei * b * yw / lam
     return dict(Ei=Ei, b=b, lam=lam, y1=y1, yw=yw, pult=pult, units=units)
 
 
@@ -71,7 +73,7 @@ def ultimate(cv):
 def secant_modulus(cv, y, ysoil=0.0, pm=1.0, ym=1.0):
     yr = abs(y - ysoil) / ym
     if yr < ZERO_DEFLECTION:
-        return pm * cv['Ei'] * cv['b'] / (cv['lam'] * ym)
+        return cv['Ei'] * cv['b'] / (cv['lam'] * ym)
     return pm * p(cv, yr) / (ym * yr)
 
 
@@ -106,10 +108,10 @@ def main():
             ratio = p(cu, y) * 4.4482216152605e-3 / INCH / p(cs, y * INCH)
             out(f'  y={y!r} in: ratio={ratio!r}\n')
         out(f'  Es ratio at 0 = {secant_modulus(cu, 0.0) * PSI_TO_KPA / secant_modulus(cs, 0.0)!r}\n')
-    out('# continuity at yw: p just below yw, pult, and the uncorrected constant 0.16647996820926636 Ei b yw\n')
+    out('# the step at yw: p just below yw, and pult = 0.16647996820926636 Ei b yw\n')
     cv = curve(SPT, 20.0, b, USCS)
     below = p(cv, cv['yw'] * (1 - 1e-12))
-    out(f'p(yw-)={below!r} pult={cv["pult"]!r} text={0.16647996820926636 * cv["Ei"] * b * cv["yw"]!r}\n')
+    out(f'p(yw-)={below!r} pult={cv["pult"]!r} step={cv["pult"] / below - 1!r}\n')
     out('# multipliers pm = 0.7, ym = 1.2 (SPT)\n')
     out(f'points={printed_points(cv, 0.7, 1.2)!r}\n')
     out(f'Es(0)={secant_modulus(cv, 0.0, pm=0.7, ym=1.2)!r} Es(0.3)={secant_modulus(cv, 0.3, pm=0.7, ym=1.2)!r}\n')

@@ -24,7 +24,7 @@ Model
 Material laws (compression positive; written in ksi, an SI section converts
 every stress and strength exactly, 1 ksi = 4.4482216152605 kN / 0.0254^2 m^2):
   * Concrete: Hognestad-type parabola fc(2u - u^2), u = eps/eps0, to eps0, then
-    a straight line down to 0.85 fc at 0.0038, crushed (0.001 ksi) beyond;
+    a straight line down to 0.85 fc at 0.0038, crushed (0.001 ksi or kPa) beyond;
     Ec = 57 sqrt(1000 fc), eps0 = 1.7 fc/Ec (fc in ksi).
     Tension: mirrored parabola; modulus of rupture fr = 7.5 sqrt(f'c psi)
     (bars) or 4 sqrt(f'c psi) (prestressed); cracking strain epsT where the
@@ -341,7 +341,7 @@ class FibreModel:
         s, k = self.s, self.k
         self.As = sum(b[1] for b in s.bars)
         self.eps_ps = 0.0
-        self.fcrush = 0.001 * k
+        self.fcrush = 0.001  # in the stress unit of the section, ksi or kPa, as published
         if self.pipe:
             self.fc = self.Ec = self.fr = self.eps0 = self.epsT = 0.0
             self.scale = s.steel_fy * self.areas['casing']

@@ -68,12 +68,12 @@ TEST(InitializeEIVars, EveryKindGivesTheSameAnswerInSiAndUsCustomary) {
         EXPECT_EQ(ma.coreConcrete, mb.coreConcrete) << name;
         for (auto [x, y, what] :
              {std::tuple{mb.concrete.fc, ma.concrete.fc, "fc"}, std::tuple{mb.concrete.Ec, ma.concrete.Ec, "Ec"},
-              std::tuple{mb.concrete.fr, ma.concrete.fr, "fr"},
-              std::tuple{mb.concrete.crushedStress, ma.concrete.crushedStress, "crushed"},
-              std::tuple{mb.fy, ma.fy, "fy"}, std::tuple{mb.casing.fy, ma.casing.fy, "casing fy"},
-              std::tuple{mb.casing.Es, ma.casing.Es, "casing Es"}, std::tuple{mb.core.fy, ma.core.fy, "core fy"}})
+              std::tuple{mb.concrete.fr, ma.concrete.fr, "fr"}, std::tuple{mb.fy, ma.fy, "fy"},
+              std::tuple{mb.casing.fy, ma.casing.fy, "casing fy"}, std::tuple{mb.casing.Es, ma.casing.Es, "casing Es"},
+              std::tuple{mb.core.fy, ma.core.fy, "core fy"}})
             expectConverted(x, y, kKpaPerKsi, 1e-7, name + " " + what);
         expectConverted(mb.Es, ma.Es, kKpaPerKsi, 2e-6, name + " Es");
+        EXPECT_EQ(mb.concrete.crushedStress, ma.concrete.crushedStress) << name << ": 0.001 ksi or kPa";
         EXPECT_NEAR(mb.concrete.eps0, ma.concrete.eps0, 1e-15) << name;
         // The strand table's SI modulus of bars, 199947760 kPa, is 1 ppm off
         // 29000 ksi: prestrains and strand stresses agree to that.

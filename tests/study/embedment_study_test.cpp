@@ -156,7 +156,7 @@ TEST(EmbedmentStudy, NonlinearPileStopsAtTheFirstLengthWithoutAnswer) {
     // The other load cases keep the record of a study that did not run.
     EXPECT_TRUE(has(out.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2\n"));
     EXPECT_TRUE(has(out.report,
-                    "  inches        inches        in-lbs          lbs \n"
+                    "  inches        inches        ln-lbs          lbs \n"
                     "-----------  ------------  ------------  ------------\n"
                     "   720.000     0.1906540"));
 }
@@ -241,7 +241,7 @@ TEST(EmbedmentStudy, ReportBlockOfEveryHeadCondition) {
         expected.insert(expected.end(), {"", "", "   Pile       Pile Head       Maximum      Maximum",
                                          "  Length      Deflection      Moment        Shear ",
                                          si ? "  meters        meters         kN-m           kN  "
-                                            : "  inches        inches        in-lbs          lbs ",
+                                            : "  inches        inches        ln-lbs          lbs ",
                                          "-----------  ------------  ------------  ------------",
                                          RealCell(720.0, 10) + RealCell(0.1906540, 14) + RealCell(671939.0, 14) +
                                              RealCell(10000.0, 14)});

@@ -42,7 +42,7 @@ TEST(SectionGeometry, KindOfEverySectionType) {
 TEST(SectionGeometry, PolygonalSectionsTakeTheirDepthFromTheOutline) {
     for (const auto& [name, section] : EveryKind()) {
         SectionGeometry g;
-        DescribeSectionGeometry(section, false, g);
+        DescribeSectionGeometry(section, g);
         const SliceGrid grid = MakeSliceGrid(g);
         const double depth = section.sectionType == SectionType::RectangularConcrete ? section.depth : section.diameter;
         EXPECT_DOUBLE_EQ(grid.depth, depth) << name;

@@ -86,9 +86,9 @@ Totals closedForm(const PileSection& s) {
     return t;
 }
 
-SliceModel slicesOf(const PileSection& s, bool si = false) {
+SliceModel slicesOf(const PileSection& s) {
     SectionGeometry g;
-    DescribeSectionGeometry(s, si, g);
+    DescribeSectionGeometry(s, g);
     return BuildSliceModel(g);
 }
 

@@ -1,6 +1,6 @@
 // Liquefied sand against Rollins et al.'s equations written out in
 // tests/oracles/liquefied_sand_curves.py (SI, b = 0.6 m, gamma' = 9 kN/m^3),
-// and one physical curve in US customary and SI units.
+// and the published US customary depth term against the SI one.
 #include "soil/criteria/liquefied_sand.h"
 
 #include <gtest/gtest.h>
@@ -53,20 +53,27 @@ TEST(LiquefiedSand, SecantModulusFollowsThePublishedEquations) {
     EXPECT_TRUE(Near(s.Es(2.0), 74.18400885293569, 1e-9)) << s.Es(2.0);
 }
 
-// The fit is in SI units; US customary evaluates the same physical curve.
-// (The uncorrected US depth term 1 + 0.0254 gamma' z / 0.036 would differ
-// by up to 8.7 % in p at 6 m.)
-TEST(LiquefiedSand, UsCustomaryIsTheSameCurveAsSi) {
+// US customary keeps the published depth term 1 + 0.0254 gamma' z / 0.036,
+// 2.3 % above the converted SI term: the same physical curve lies up to 8.7 %
+// above the SI one (6 m, 0.4 in) until both reach the 15 kN/m cap.
+TEST(LiquefiedSand, UsCustomaryKeepsItsPublishedDepthTerm) {
     const double pci = kKilonewtonsPerPound / (kMetresPerInch * kMetresPerInch * kMetresPerInch);
-    for (double z : {0.0, 1.0, 3.0, 6.0}) {
+    struct Case {
+        double z, yInches, pUs, ratio;  // liquefied_sand_curves.py: p in lb/in, p_US / p_SI
+    };
+    const Case cases[] = {{1.0, 0.4, 0.5632788211835738, 1.0360824889950808},
+                          {1.0, 2.0, 18.835630470876854, 1.0197948556838405},
+                          {3.0, 0.4, 6.168191589095112, 1.06719846155979},
+                          {6.0, 0.4, 58.07468489592759, 1.0866391193253053},
+                          {6.0, 2.0, 85.65221405029297, 1.000000078565439}};
+    for (const auto& c : cases) {
         LiquefiedSandCurve si, us;
-        ASSERT_TRUE(MakeLiquefiedSandCurve(9.0, z, 0.6, UnitSystem::SI, si));
-        ASSERT_TRUE(MakeLiquefiedSandCurve(9.0 / pci, z / kMetresPerInch, 0.6 / kMetresPerInch, UnitSystem::USCS, us));
-        for (double yInches : {0.4, 2.0, 5.0}) {
-            const double pSi = si.p(yInches * kMetresPerInch);
-            const double pUs = us.p(yInches) * kKilonewtonsPerPound / kMetresPerInch;
-            EXPECT_TRUE(Near(pUs, pSi, 1e-7)) << "z = " << z << ", y = " << yInches << ": " << pUs << " " << pSi;
-        }
+        ASSERT_TRUE(MakeLiquefiedSandCurve(9.0, c.z, 0.6, UnitSystem::SI, si));
+        ASSERT_TRUE(
+            MakeLiquefiedSandCurve(9.0 / pci, c.z / kMetresPerInch, 0.6 / kMetresPerInch, UnitSystem::USCS, us));
+        EXPECT_TRUE(Near(us.p(c.yInches), c.pUs, 1e-9)) << c.z << " " << c.yInches << ": " << us.p(c.yInches);
+        const double ratio = us.p(c.yInches) * kKilonewtonsPerPound / kMetresPerInch / si.p(c.yInches * kMetresPerInch);
+        EXPECT_TRUE(Near(ratio, c.ratio, 1e-7)) << c.z << " " << c.yInches << ": " << ratio;
     }
 }
 

@@ -37,7 +37,7 @@ struct OracleCase {
 // curves, iterated to a fixed point).
 constexpr OracleCase kOracle[] = {
     {"liquefied_sand_si", 0.056515550588639905, 195.45121594557395},
-    {"liquefied_sand_uscs", 2.2250216647210115, 1729889.03003238},
+    {"liquefied_sand_uscs", 2.1804604652830593, 1733238.9694296813},
     {"piedmont_uscs", 0.42577919572837003, 7722901.413469946},
     {"piedmont_si", 0.010814791607016382, 872.5706967027968},
     {"cemented_silt_uscs", 0.25589218411735126, 1797246.5022177184},
@@ -57,14 +57,20 @@ TEST(OtherSoilsWholeRun, ElasticPileAgainstTheIndependentSolution) {
     }
 }
 
-// One physical problem in both unit systems gives one answer.
-TEST(OtherSoilsWholeRun, UsCustomaryEqualsSi) {
+// One physical problem in both unit systems gives one answer; liquefied
+// sand's published US customary depth term, 2.3 % above the SI one, makes its
+// pile 2.0 % stiffer (pile_in_other_soils.py: ratios 0.97997, 1.00194).
+TEST(OtherSoilsWholeRun, UsCustomaryAgainstSi) {
     const double momentUnit = kKilonewtonsPerPound * kMetresPerInch;  // in-lb in kN-m
-    for (const char* soil : {"liquefied_sand", "piedmont"}) {
-        const Answer us = run(testing::CriteriaFixture(std::string(soil) + "_uscs"));
-        const Answer si = run(testing::CriteriaFixture(std::string(soil) + "_si"));
-        EXPECT_NEAR(us.y1 * kMetresPerInch, si.y1, 1e-6 * si.y1) << soil;
-        EXPECT_NEAR(us.mmax * momentUnit, si.mmax, 1e-6 * si.mmax) << soil;
+    struct Case {
+        const char* soil;
+        double deflectionRatio, momentRatio;
+    };
+    for (const Case c : {Case{"liquefied_sand", 0.9799726843556981, 1.001936507161698}, Case{"piedmont", 1.0, 1.0}}) {
+        const Answer us = run(testing::CriteriaFixture(std::string(c.soil) + "_uscs"));
+        const Answer si = run(testing::CriteriaFixture(std::string(c.soil) + "_si"));
+        EXPECT_NEAR(us.y1 * kMetresPerInch / si.y1, c.deflectionRatio, 1e-5) << c.soil;
+        EXPECT_NEAR(us.mmax * momentUnit / si.mmax, c.momentRatio, 1e-5) << c.soil;
     }
 }
 

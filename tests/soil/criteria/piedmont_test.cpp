@@ -62,13 +62,13 @@ TEST(Piedmont, SecantModulusOfTheFourFieldTests) {
     }
     OneLayer s = piedmont(1, 20.0);
     s.analyse(Compute_PY_Piedmont, 2.0);  // beyond yw = 1.35 in
-    EXPECT_TRUE(Near(s.Es(240.0) * 2.0, 3558.3311251152513, 1e-9));
-    // Multipliers pm = 0.7, ym = 1.2.
+    EXPECT_TRUE(Near(s.Es(240.0) * 2.0, 3560.007781648945, 1e-9));
+    // Multipliers pm = 0.7, ym = 1.2; at zero deflection Ei b / ym alone.
     for (double y : {0.0, 0.3}) {
         OneLayer m = piedmont(1, 20.0);
         m.multipliers(0.7, 1.2);
         m.analyse(Compute_PY_Piedmont, y);
-        EXPECT_TRUE(Near(m.Es(60.0), y == 0.0 ? 9240.0 : 5121.485630653988, 1e-9)) << y;
+        EXPECT_TRUE(Near(m.Es(60.0), y == 0.0 ? 13200.0 : 5121.485630653988, 1e-9)) << y;
     }
 }
 
@@ -89,12 +89,15 @@ TEST(Piedmont, UsCustomaryIsTheSameCurveAsSi) {
     }
 }
 
-// pult is the curve's own value at yw (0.16647997 Ei b yw, from ln 37.5
-// rounded to 3.624, lay 0.047 % above it).
-TEST(Piedmont, CurveIsContinuousAtYw) {
+// pult keeps the published 0.16647996820926636 Ei b yw, 0.047 % above the
+// curve's own value at yw; in SI over the same reference length.
+TEST(Piedmont, UltimateResistanceIsThePublishedConstant) {
     const PiedmontCurve k = MakePiedmontCurve(440.0, 36.0, UnitSystem::USCS);
-    EXPECT_TRUE(Near(k.p(k.yw * (1.0 - 1e-12)), k.pult, 1e-10));
-    EXPECT_TRUE(Near(k.pult, 3558.3311251152513, 1e-12));
+    EXPECT_TRUE(Near(k.p(k.yw * (1.0 - 1e-12)), 3558.3311251166097, 1e-10));
+    EXPECT_TRUE(Near(k.pult, 3560.007781648945, 1e-12));
+    EXPECT_TRUE(Near(k.pult / k.p(k.yw * (1.0 - 1e-12)) - 1.0, 0.00047119182374588675, 1e-6));
+    const PiedmontCurve si = MakePiedmontCurve(3033.693199157715, 36.0 * kMetresPerInch, UnitSystem::SI);
+    EXPECT_TRUE(Near(si.pult, 623.4528942315422, 1e-12));
 }
 
 TEST(Piedmont, GeneralUnitsOrUnknownTestGiveNoResistance) {
@@ -139,8 +142,8 @@ TEST(Piedmont, PrintedCurve) {
                                  3724.65806394755,
                                  3693.860652858804,
                                  3637.8161534832057,
-                                 3558.3311251152513,
-                                 3558.3311251152513};
+                                 3560.007781648945,
+                                 3560.007781648945};
     const auto points = s.plotted();
     ASSERT_EQ(points.size(), 17u);
     for (int i = 0; i < 17; ++i) EXPECT_TRUE(Near(points[i].second, expected[i], 1e-6)) << i;
