@@ -27,6 +27,13 @@ public:
     bool readRecord(std::string& record);
     bool atEnd() const { return pos_ >= bytes_.size(); }
     void rewind();
+    // Where the next record starts, to come back to after reading ahead.
+    struct Position {
+        std::size_t pos = 0;
+        int record = 0;
+    };
+    Position position() const { return {pos_, record_}; }
+    void seek(Position p) { pos_ = p.pos, record_ = p.record; }
     // Number of records read so far (the line number of the last one).
     int recordNumber() const { return record_; }
 

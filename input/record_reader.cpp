@@ -89,6 +89,17 @@ bool RecordReader::textOrEnd(std::string& line) {
     return true;
 }
 
+std::vector<RecordReader::PeekedRecord> RecordReader::peekRecords(int count) {
+    const InputFile::Position start = run_.input.position();
+    std::vector<PeekedRecord> records;
+    std::string line;
+    while (static_cast<int>(records.size()) < count && run_.input.readRecord(line))
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            records.push_back({run_.input.recordNumber(), cutRecord(std::move(line))});
+    run_.input.seek(start);
+    return records;
+}
+
 bool RecordReader::text(std::string& line, const char* expecting) {
     if (textOrEnd(line)) return true;
     endOfFile(expecting);

@@ -69,6 +69,15 @@ public:
     // no error.
     bool textOrEnd(std::string& line);
 
+    // The next `count` records that are not blank (fewer at the end of the
+    // file), left unread: for a layout that must be recognised before it
+    // is read.
+    struct PeekedRecord {
+        int line = 0;
+        std::string text;
+    };
+    std::vector<PeekedRecord> peekRecords(int count);
+
     // One value record with the items in order.
     bool values(std::initializer_list<ValueItem> items) { return values(items.begin(), items.size()); }
     // One value record of a number of items known only while reading.

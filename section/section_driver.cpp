@@ -217,7 +217,7 @@ void Analyze_Pile_Section(Run& run, int s) {
     const SectionType type = run.model->sections[s].sectionType;
     if (HasDirectEITable(type)) return Build_Direct_EI_Table(run, s);
     if (HasSliceModel(type)) return sliceModelSection(run, s);
-    // Micropiles (which the readers reject) and unknown types.
+    // Types no reader produces (a micropile of an older layout is refused there).
     notYetBuilt(run, s);
 }
 

@@ -8,10 +8,9 @@ namespace drovi {
 struct Run;
 
 // The bending-stiffness table of section s: from the moment-curvature
-// analysis of its slices (concrete, cased, steel pipe and prestressed
-// sections), or given (elastic, elastic-plastic, user-defined EI); its
-// report, its plot records Lines 3 to 5. Micropiles, which have no section
-// data of their own, end the run with runtime error 12.
+// analysis of its slices (concrete, cased, steel pipe, prestressed and
+// micropile sections), or given (elastic, elastic-plastic, user-defined EI);
+// its report, its plot records Lines 3 to 5.
 void Analyze_Pile_Section(Run& run, int s);
 
 // The section type's name as the report prints it.

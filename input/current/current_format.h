@@ -26,6 +26,11 @@ void ReadTipShear(RecordReader& in);
 void ReadPileBatterAndSlope(RecordReader& in);
 void ReadPrintedPyDepths(RecordReader& in);
 
+// Files of the earlier layout gave a micropile (section type 14) its length
+// alone. Called after the length: true when the micropile's own records
+// follow; otherwise input error 36 names what a micropile needs.
+bool MicropileRecordsFollow(RecordReader& in, int section);
+
 // After END: the ascending distinct axial thrusts for the moment-curvature
 // tables (kips in USCS).
 void BuildAxialThrustList(AnalysisModel& model);

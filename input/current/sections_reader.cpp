@@ -17,7 +17,6 @@ constexpr double kSquareMillimetres = 1.0E6;
 constexpr double kQuarticMillimetres = 1.0E12;
 constexpr double kPi = 3.141592653589793;
 
-constexpr int kErrorMicropile = 36;
 constexpr int kErrorBarLayout = 37;
 
 // A dimension of a section type and whether SI input gives it in mm.
@@ -35,21 +34,35 @@ const Dimension kModulus{&PileSection::steelModulus, false, "steel elastic modul
 const Dimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
 const Dimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
 
-// Records after the type, by section type (0..13; 11 and 12 read the length
+const std::vector<Dimension> kCasingAndCore = {kLength,
+                                               kDiameter,
+                                               kCasing,
+                                               kYield,
+                                               kModulus,
+                                               {&PileSection::coreDiameter, true, "core diameter"},
+                                               {&PileSection::coreThickness, true, "core wall thickness"},
+                                               {&PileSection::coreYield, false, "core yield stress"},
+                                               {&PileSection::coreModulus, false, "core elastic modulus"}};
+
+// A micropile: casing (wall 0 where uncased) and central bar (wall 0 for a
+// solid bar) in the places of the cased shaft's casing and core.
+const std::vector<Dimension> kMicropile = {kLength,
+                                           {&PileSection::diameter, true, "micropile diameter"},
+                                           {&PileSection::casingThickness, true, "casing wall thickness"},
+                                           {&PileSection::steelYield, false, "casing yield stress"},
+                                           {&PileSection::steelModulus, false, "casing elastic modulus"},
+                                           {&PileSection::coreDiameter, true, "bar diameter"},
+                                           {&PileSection::coreThickness, true, "bar wall thickness"},
+                                           {&PileSection::coreYield, false, "bar yield stress"},
+                                           {&PileSection::coreModulus, false, "bar elastic modulus"}};
+
+// Records after the type, by section type (0..14; 11 and 12 read the length
 // here and their shape data apart).
 const std::vector<Dimension> kDimensions[] = {
     {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
     {kLength, kDiameter},
     {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength,
-     kDiameter,
-     kCasing,
-     kYield,
-     kModulus,
-     {&PileSection::coreDiameter, true, "core diameter"},
-     {&PileSection::coreThickness, true, "core wall thickness"},
-     {&PileSection::coreYield, false, "core yield stress"},
-     {&PileSection::coreModulus, false, "core elastic modulus"}},
+    kCasingAndCore,
     {kLength, kDiameter, kCasing, kYield, kModulus},
     {kLength, kDiameter},
     {kLength, kDiameter, kVoid},
@@ -60,6 +73,7 @@ const std::vector<Dimension> kDimensions[] = {
     {kLength},
     {kLength},
     {kLength, kDiameter},
+    kMicropile,
 };
 
 enum class Content { Concrete, Rebar, Strands };
@@ -125,26 +139,20 @@ bool SectionReader::read() {
         return fail95(
             {"", "INPUT ERROR - Unrecognized section type " + edit::I0(type) + " for section number " + edit::I0(i_)});
     const SectionType kind = static_cast<SectionType>(type);
-    if (kind == SectionType::Micropile) {
-        WriteMessage(run_, MessageTo::LogThenReport,
-                     {"", "**** Input Data Error No. 36 ****", "",
-                      "Problem:  Section " + edit::I0(i_) +
-                          " is a micropile (section type 14), which this version cannot analyse.",
-                      "Solution: Describe the micropile as an elastic section or as a section with user-defined",
-                      "          nonlinear bending stiffness.", ""});
-        run_.terminate(ErrorCode::Input(kErrorMicropile));
-        return false;
-    }
     s_.sectionType = kind;
     for (const Dimension& d : kDimensions[type]) {
         if (!real(s_.*d.field, d.what)) return false;
         if (d.scaled) s_.*d.field /= lengthScale();
+        if (kind == SectionType::Micropile && d.field == &PileSection::length && !MicropileRecordsFollow(in_, i_))
+            return false;
     }
     if (kind == SectionType::RectangularConcrete) s_.diameter = s_.depth;
 
     bool ok = true;
     if (isRebarType(type)) {
         ok = readConcrete() && readRebar();
+    } else if (kind == SectionType::Micropile) {
+        ok = readConcrete();
     } else if (isPrestressedType(type)) {
         ok = readConcrete() && readStrands();
     } else if (kind == SectionType::Elastic) {

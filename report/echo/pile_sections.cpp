@@ -83,9 +83,7 @@ public:
                 userEI();
                 break;
             case SectionType::Micropile:
-                typeLabel();
-                length();
-                dimension("   Pile Width", s_.width);
+                micropile();
                 break;
         }
     }
@@ -103,6 +101,25 @@ private:
     void inertia(const char* label, double v) {
         const double scale = u_.dimensionScale * u_.dimensionScale * u_.dimensionScale * u_.dimensionScale;
         EchoLabel(run_, label, edit::F(v * scale, 15, 3), u_.inertia);
+    }
+
+    void stress(const char* label, double v, int decimals) {
+        EchoLabel(run_, label, edit::F(v, 15, decimals), u_.sectionStress);
+    }
+
+    // Its outside diameter is its width for the p-y curves.
+    void micropile() {
+        typeLabel();
+        length();
+        dimension("   Pile Width", s_.diameter);
+        dimension("   Casing Wall Thickness", s_.casingThickness);
+        stress("   Casing Yield Stress", s_.steelYield, 3);
+        stress("   Casing Elastic Modulus", s_.steelModulus, 0);
+        dimension("   Bar Outside Diameter", s_.coreDiameter);
+        dimension("   Bar Wall Thickness", s_.coreThickness);
+        stress("   Bar Yield Stress", s_.coreYield, 3);
+        stress("   Bar Elastic Modulus", s_.coreModulus, 0);
+        stress("   Grout Compressive Strength", s_.concrete.compressiveStrength, 3);
     }
 
     void elastic() {

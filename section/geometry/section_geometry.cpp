@@ -64,7 +64,9 @@ SectionPolygon outlineOf(const PileSection& s) {
 }  // namespace
 
 bool HasSliceModel(SectionType t) {
-    return static_cast<int>(t) >= 0 && static_cast<int>(t) <= static_cast<int>(SectionType::OctagonalHollowPrestressed);
+    return (static_cast<int>(t) >= 0 &&
+            static_cast<int>(t) <= static_cast<int>(SectionType::OctagonalHollowPrestressed)) ||
+           t == SectionType::Micropile;
 }
 
 SectionKind SectionKindOf(const PileSection& s) {
@@ -88,6 +90,8 @@ SectionKind SectionKindOf(const PileSection& s) {
             return s.chamfer == 0.0 ? SectionKind::SquarePileWithCore : SectionKind::CompositeShaft;
         case SectionType::OctagonalSolidPrestressed:
             return SectionKind::NoncircularPileShaft;
+        case SectionType::Micropile:
+            return SectionKind::Micropile;
         default:
             return SectionKind::CompositeShaft;
     }
@@ -116,6 +120,18 @@ std::string SectionDimensionFault(const PileSection& s, bool si) {
             f.fits(s.coreDiameter, D - 2.0 * s.casingThickness, "core diameter", "inside diameter of the casing");
             f.notNegative(s.coreThickness, "core wall thickness");
             f.wall(s.coreThickness, s.coreDiameter, "core wall thickness", "core diameter");
+            break;
+        case SectionType::Micropile:
+            f.positive(D, "micropile diameter");
+            f.notNegative(s.casingThickness, "casing wall thickness");
+            f.wall(s.casingThickness, D, "casing wall thickness", "micropile diameter");
+            f.notNegative(s.coreDiameter, "bar diameter");
+            f.fits(s.coreDiameter, D - 2.0 * s.casingThickness, "bar diameter",
+                   s.casingThickness > 0.0 ? "inside diameter of the casing" : "micropile diameter");
+            f.notNegative(s.coreThickness, "bar wall thickness");
+            if (s.coreThickness > 0.0) f.wall(s.coreThickness, s.coreDiameter, "bar wall thickness", "bar diameter");
+            if (f.fault().empty() && !(s.casingThickness > 0.0) && !(s.coreDiameter > 0.0))
+                return "a micropile of grout alone, without a casing or a bar, has no steel to carry its tension";
             break;
         case SectionType::SteelPipe:
             f.positive(D, "pipe diameter");
@@ -160,7 +176,7 @@ void DescribeSectionGeometry(const PileSection& s, SectionGeometry& g) {
     g.mergeDistanceSquared = kMergeDistanceSquared;
     g.diameter = s.diameter;
     if (g.kind == SectionKind::DrilledShaftWithCasing || g.kind == SectionKind::DrilledShaftWithCasingAndCore ||
-        g.kind == SectionKind::SteelPipePile)
+        g.kind == SectionKind::SteelPipePile || g.kind == SectionKind::Micropile)
         g.casingThickness = s.casingThickness;
     if (!IsCircularKind(g.kind)) {
         g.polygon = outlineOf(s);
@@ -172,7 +188,12 @@ void DescribeSectionGeometry(const PileSection& s, SectionGeometry& g) {
     if (g.kind == SectionKind::DrilledShaftWithPipeInsert || g.kind == SectionKind::SquarePileWithCore ||
         g.kind == SectionKind::CompositeShaft)
         g.core = {0.0, 0.0, s.voidDiameter, 0.0, false};
-    if (g.kind == SectionKind::SteelPipePile) return;  // a pipe has no bars
+    if (g.kind == SectionKind::Micropile) {
+        const double wall = s.coreThickness > 0.0 ? s.coreThickness : s.coreDiameter / 2.0;
+        g.core = {0.0, 0.0, s.coreDiameter, wall, true};
+    }
+    // A pipe has no bars; a micropile's only bar is its core.
+    if (g.kind == SectionKind::SteelPipePile || g.kind == SectionKind::Micropile) return;
     g.barCount = s.barCount;
     for (int j = 1; j <= g.barCount; ++j) g.bars[j] = {s.barDiameter[j], s.barArea[j], s.barX[j], s.barY[j]};
 }

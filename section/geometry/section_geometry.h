@@ -19,8 +19,8 @@ SectionKind SectionKindOf(const PileSection& section);
 // What makes the section's dimensions no cross section (a diameter or width
 // not above zero, a wall at least half its diameter, a core wider than the
 // inside of the casing, a void that does not fit in the pile, a negative
-// chamfer, bar diameter or area), worded for the input error; empty when the
-// section is sound. `si`: stored lengths are metres, entered in mm.
+// chamfer, bar diameter or area, a micropile without a casing or a bar),
+// worded for the input error; empty when the section is sound. `si`: stored lengths are metres, entered in mm.
 std::string SectionDimensionFault(const PileSection& section, bool si);
 
 // The cross section of a section whose dimensions are sound and whose bar

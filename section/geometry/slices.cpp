@@ -10,12 +10,13 @@ constexpr double kPi = 3.141592653589793;
 
 bool hasCasing(SectionKind k) {
     return k == SectionKind::DrilledShaftWithCasing || k == SectionKind::DrilledShaftWithCasingAndCore ||
-           k == SectionKind::SteelPipePile;
+           k == SectionKind::SteelPipePile || k == SectionKind::Micropile;
 }
 
 bool hasCoreStep(SectionKind k) {
     return k == SectionKind::SquarePileWithCore || k == SectionKind::DrilledShaftWithPipeInsert ||
-           k == SectionKind::DrilledShaftWithCasingAndCore || k == SectionKind::CompositeShaft;
+           k == SectionKind::DrilledShaftWithCasingAndCore || k == SectionKind::CompositeShaft ||
+           k == SectionKind::Micropile;
 }
 
 // Adds `total` spread over the slices crossed by a circle of diameter d whose
@@ -46,7 +47,7 @@ void addSegmentStrips(const SliceGrid& grid, double d, double top, double total,
 bool IsCircularKind(SectionKind k) {
     return k == SectionKind::DrilledShaft || k == SectionKind::DrilledShaftWithPipeInsert ||
            k == SectionKind::DrilledShaftWithCasing || k == SectionKind::DrilledShaftWithCasingAndCore ||
-           k == SectionKind::SteelPipePile;
+           k == SectionKind::SteelPipePile || k == SectionKind::Micropile;
 }
 
 SliceGrid MakeSliceGrid(const SectionGeometry& g) {

@@ -28,11 +28,14 @@ enum class SectionKind {
     SteelPipePile,                  // steel ring, no concrete
     NoncircularPileShaft,           // 8-vertex polygon of concrete, strands
     CompositeShaft,                 // 8-vertex polygon with a centred void
+    Micropile,                      // grout circle, casing ring (or none), central steel bar with a grouted bore
 };
 
 bool IsCircularKind(SectionKind kind);
 
 // A centred circular core: a steel tube (wall > 0) or a void (wall = 0).
+// A micropile's bar is a filled tube, its bore grout confined like a core's
+// concrete; a solid bar has the wall of half its diameter.
 struct SectionCore {
     double x = 0.0;
     double y = 0.0;

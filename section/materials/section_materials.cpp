@@ -29,6 +29,21 @@ std::string SectionMaterialFault(const PileSection& s, bool si) {
         check(positive(s.rebar.yieldStress, "yield stress of the bars"));
         check(positive(s.rebar.elasticModulus, "elastic modulus of the bars"));
     }
+    const bool micropile = t == SectionType::Micropile;
+    if (micropile) {
+        // The grout's strength is named as the grout's.
+        if (!fault.empty() && s.concrete.compressiveStrength <= 0.0)
+            fault = positive(s.concrete.compressiveStrength, "compressive strength of the grout");
+        if (s.casingThickness > 0.0) {
+            check(positive(s.steelYield, "yield stress of the casing"));
+            check(positive(s.steelModulus, "elastic modulus of the casing"));
+        }
+        if (s.coreDiameter > 0.0) {
+            check(positive(s.coreYield, "yield stress of the bar"));
+            check(positive(s.coreModulus, "elastic modulus of the bar"));
+        }
+        return fault;
+    }
     const bool casing =
         t == SectionType::SteelPipe ||
         ((t == SectionType::DrilledShaftWithCasing || t == SectionType::DrilledShaftWithCasingAndCore) &&
@@ -64,6 +79,8 @@ SectionMaterials MakeSectionMaterials(const PileSection& s, const SectionUnits& 
     if (hasConcrete(t)) m.outerConcrete = ConcreteModel::Standard;
     // A void core holds no concrete.
     if (t == SectionType::DrilledShaftWithCasingAndCore && s.coreFilled) m.coreConcrete = ConcreteModel::Standard;
+    // The grout in a hollow bar's bore, confined by the bar like a core's concrete.
+    if (t == SectionType::Micropile && s.coreThickness > 0.0) m.coreConcrete = ConcreteModel::Standard;
     if (hasRebar(t)) {
         m.reinforcement = ReinforcementType::Rebar;
         m.fy = u.stress(s.rebar.yieldStress);

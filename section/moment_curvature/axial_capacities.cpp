@@ -37,7 +37,8 @@ SectionAreas ClosedFormAreas(const SectionGeometry& g) {
     if (g.casingThickness > 0.0) a.casing = a.gross - circle(Di);
     if (g.kind == SectionKind::SteelPipePile) return a;
     double inside = circle(Di) - a.bars;
-    if (g.kind == SectionKind::DrilledShaftWithCasingAndCore) {
+    // A micropile's bar is a core whose bore is filled with grout.
+    if (g.kind == SectionKind::DrilledShaftWithCasingAndCore || g.kind == SectionKind::Micropile) {
         const double Dci = g.core.diameter - 2.0 * g.core.wall;
         a.core = circle(g.core.diameter) - circle(Dci);
         a.coreInside = circle(Dci);

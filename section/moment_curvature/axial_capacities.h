@@ -9,6 +9,9 @@
 //   casing and core       Pn = fy,cas Acas + fy,core Acore + 0.85 f'c Ac + fy As,
 //                         Ac = pi Di^2/4 - pi Dc^2/4 - As (+ pi Dci^2/4 when the core is filled)
 //                         Nt = -(fy,cas Acas + fy,core Acore + fy As)
+//   micropile             Pn = fy,cas Acas + fy,bar Abar + 0.85 f'c Ag,  Ag = pi Di^2/4 - Abar
+//                         (the grout inside the casing and in the bar's bore)
+//                         Nt = -(fy,cas Acas + fy,bar Abar)
 //   steel pipe            Pn = fy Acas                              Nt = -fy Acas
 //   prestressed piles     the PCI estimates of the prestress computation
 // Tensile cracking load of the sections with bars or a casing (negative):
@@ -29,8 +32,8 @@ struct SectionAreas {
     double gross = 0.0;       // inside the outer face (pi D^2/4, D W)
     double bars = 0.0;        // sum of the bar areas
     double casing = 0.0;      // casing or pipe wall
-    double core = 0.0;        // core wall
-    double coreInside = 0.0;  // inside of the core wall (pi Dci^2/4)
+    double core = 0.0;        // core wall; a micropile's bar
+    double coreInside = 0.0;  // inside of the core wall (pi Dci^2/4); a micropile's grouted bore
     double concrete = 0.0;    // concrete actually present
 };
 

@@ -15,11 +15,14 @@ constexpr int kWarningManyPoints = -305;
 constexpr double kNominalStrain = static_cast<double>(0.003f);
 
 bool isPipe(const SectionState& st) { return st.geometry.kind == SectionKind::SteelPipePile; }
+bool micropile(const SectionState& st) { return st.geometry.kind == SectionKind::Micropile; }
 bool cased(const SectionState& st) {
     return st.geometry.kind == SectionKind::DrilledShaftWithCasing ||
-           st.geometry.kind == SectionKind::DrilledShaftWithCasingAndCore;
+           st.geometry.kind == SectionKind::DrilledShaftWithCasingAndCore || micropile(st);
 }
-bool cored(const SectionState& st) { return st.geometry.kind == SectionKind::DrilledShaftWithCasingAndCore; }
+bool cored(const SectionState& st) {
+    return st.geometry.kind == SectionKind::DrilledShaftWithCasingAndCore || micropile(st);
+}
 
 void value14(OutputChannel& r, const char* label, double x, const std::string& unit) {
     r.line(LabelAt56(label) + RealCell(x, 14) + unit);
@@ -36,31 +39,38 @@ void tableHeader(OutputChannel& r, const SectionState& st) {
         r.line(" ------------- ------------- ------------- ------------- -------------  ---");
         return;
     }
-    std::string names =
-        "    Bending       Bending       Bending       Depth to      Max Comp      Max Tens    Max Concrete   Max "
-        "Steel  ";
+    // A micropile has no bars: its steels are the casing and the bar, its concrete the grout.
+    std::string names = micropile(st) ? "    Bending       Bending       Bending       Depth to      Max Comp      Max "
+                                        "Tens     Max Grout  "
+                                      : "    Bending       Bending       Bending       Depth to      Max Comp      Max "
+                                        "Tens    Max Concrete   Max Steel  ";
     std::string kinds =
-        "   Curvature      Moment       Stiffness       N Axis        Strain        Strain        Stress        Stress "
-        "  ";
+        "   Curvature      Moment       Stiffness       N Axis        Strain        Strain        Stress   ";
     std::string units = si ? "     rad/m         kN-m          kN-m2           m            m/m           m/m          "
-                             " kPa           kPa     "
+                             " kPa     "
                            : "    rad/in.       in-kip        kip-in2          in          in/in         in/in         "
-                             " ksi           ksi     ";
-    std::string dashes(8 * 14, ' ');
-    for (int c = 0; c < 8; ++c) dashes.replace(static_cast<std::size_t>(14 * c + 1), 13, std::string(13, '-'));
+                             " ksi     ";
+    int columns = 7;
     const std::string stress = si ? "      kPa     " : "      ksi     ";
+    if (!micropile(st)) {
+        kinds += "     Stress   ";
+        units += stress;
+        ++columns;
+    }
     if (cased(st)) {
         names += "  Max Casing  ";
         kinds += "     Stress   ";
         units += stress;
-        dashes += " -------------";
+        ++columns;
     }
     if (cored(st)) {
-        names += "   Max Core   ";
+        names += micropile(st) ? "   Max Bar    " : "   Max Core   ";
         kinds += "     Stress   ";
         units += stress;
-        dashes += " -------------";
+        ++columns;
     }
+    std::string dashes(static_cast<std::size_t>(columns * 14), ' ');
+    for (int c = 0; c < columns; ++c) dashes.replace(static_cast<std::size_t>(14 * c + 1), 13, std::string(13, '-'));
     r.line(names + "  Run");
     r.line(kinds + "  Msg");
     r.line(units + (si ? "     " : "      "));
@@ -72,8 +82,8 @@ void tableRow(OutputChannel& r, const SectionState& st, const CurvePoint& p) {
     if (isPipe(st)) {
         row += RealCell(p.peak.casing, 14);
     } else {
-        row += RealCell(p.epsTop, 14) + RealCell(p.epsBottom, 14) + RealCell(p.peak.concrete, 14) +
-               RealCell(p.peak.steel, 14);
+        row += RealCell(p.epsTop, 14) + RealCell(p.epsBottom, 14) + RealCell(p.peak.concrete, 14);
+        if (!micropile(st)) row += RealCell(p.peak.steel, 14);
         if (cased(st)) row += RealCell(p.peak.casing, 14);
         if (cored(st)) row += RealCell(p.peak.core, 14);
     }
@@ -96,8 +106,8 @@ void WriteConcreteProperties(OutputChannel& r, const SectionState& st, double ag
     value14(r, "Compressive Strength of Concrete", c.fc, u.stress);
     value14(r, "Modulus of Elasticity of Concrete", c.Ec, u.stress);
     value14(r,
-            st.materials.reinforcement == ReinforcementType::Rebar ? "Modulus of Rupture of Concrete"
-                                                                   : "Modulus of Rupture of Prestressed Concrete",
+            IsPrestressing(st.materials.reinforcement) ? "Modulus of Rupture of Prestressed Concrete"
+                                                       : "Modulus of Rupture of Concrete",
             c.fr, u.stress);
     value14(r, "Compression Strain at Peak Stress", c.eps0, "");
     value14(r, "Tensile Strain at Fracture of Concrete", c.epsT, "");

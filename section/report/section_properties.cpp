@@ -208,6 +208,45 @@ void casedShaftWithCore(PropertyBlock& b, OutputChannel& r, const PileSection& s
     b.barTable();
 }
 
+// Casing and bar each with their own steel; grout outside the casing, where
+// the hole is wider, is not counted.
+void micropile(PropertyBlock& b, OutputChannel& r, const PileSection& s, const SectionState& st) {
+    const SectionUnitLabels& u = st.labels;
+    const SectionMaterials& m = st.materials;
+    const SectionGeometry& g = st.geometry;
+    const SectionAreas a = ClosedFormAreas(g);
+    const bool cased = g.casingThickness > 0.0;
+    const bool bar = g.core.diameter > 0.0;
+    b.title("Dimensions and Properties of Micropile:", true);
+    b.value(cased ? "Outside Diameter of Casing" : "Diameter of Grout Body", g.diameter, u.length);
+    b.value("Casing Wall Thickness", g.casingThickness, u.length);
+    if (cased) {
+        b.value("Yield Stress of Casing", m.casing.fy, u.stress);
+        b.value("Elastic Modulus of Casing", m.casing.Es, u.stress);
+        b.value("Moment of Inertia of Steel Casing", ringInertia(g.diameter, g.casingThickness), u.inertia);
+    }
+    b.value("Outside Diameter of Bar", g.core.diameter, u.length);
+    if (bar) {
+        b.value("Bar Wall Thickness", s.coreThickness, u.length);
+        b.value("Yield Stress of Bar", m.core.fy, u.stress);
+        b.value("Elastic Modulus of Bar", m.core.Es, u.stress);
+        b.value("Moment of Inertia of Bar", ringInertia(g.core.diameter, g.core.wall), u.inertia);
+    }
+    b.value("Compressive Strength of Grout", m.concrete.fc, u.stress);
+    b.value("Elastic Modulus of Grout", m.concrete.Ec, u.stress);
+    b.value("Area of Grout", a.concrete, u.area);
+    b.value("Cross-sectional Area of Steel Casing", a.casing, u.area);
+    b.value("Cross-sectional Area of Bar", a.core, u.area);
+    b.value("Area of All Steel (Casing and Bar)", a.casing + a.core, u.area);
+    b.percent("Area Ratio of All Steel", 100.0 * (a.casing + a.core) / a.gross);
+    r.blank();
+    if (bar)
+        r.line(s.coreThickness > 0.0 ? "Note that the bore of the hollow bar is filled with grout"
+                                     : "Note that the bar is solid");
+    if (cased) r.line("Note that grout outside the casing is not counted");
+    b.capacities(false);
+}
+
 void steelPipe(PropertyBlock& b, const PileSection& s, const SectionState& st) {
     const SectionUnitLabels& u = st.labels;
     const SectionGeometry& g = st.geometry;
@@ -247,6 +286,8 @@ void WriteSectionProperties(OutputChannel& r, const PileSection& s, const Sectio
             return casedShaftWithCore(b, r, s, st);
         case SectionType::SteelPipe:
             return steelPipe(b, s, st);
+        case SectionType::Micropile:
+            return micropile(b, r, s, st);
         default:
             return WritePrestressedProperties(r, s, st);
     }

@@ -223,6 +223,62 @@ TEST(SectionsReader, UserDefinedBendingStiffness) {
     EXPECT_DOUBLE_EQ(r.model->dimensionProfile[1].width, 24.0);
 }
 
+// Casing, bar and grout of a micropile; the outside diameter is its width.
+// SI lengths in mm, stresses as entered.
+TEST(SectionsReader, MicropilesStackIntoTheProfile) {
+    const std::string grout =
+        "34473.8\n9.525\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    const auto r = ReadDeck(Deck("SECTIONS\n2\n1\n14\n3\n193.675\n12.7\n551581\n2e8\n63.5\n0\n517107\n2e8\n" + grout +
+                                     "2\n14\n7\n254\n0\n0\n0\n50.8\n8.89\n551581\n2e8\n" + grout,
+                                 {{1, "Units SI"}}));
+    ASSERT_EQ(r.status, 0) << r.report;
+    const auto& m = *r.model;
+    EXPECT_DOUBLE_EQ(m.pileLength, 10.0);
+    const double widths[] = {0.193675, 0.193675, 0.254, 0.254};
+    for (int p = 1; p <= 4; ++p) EXPECT_DOUBLE_EQ(m.dimensionProfile[p].width, widths[p - 1]) << p;
+    const PileSection& cased = m.sections[1];
+    EXPECT_EQ(cased.sectionType, SectionType::Micropile);
+    EXPECT_DOUBLE_EQ(cased.casingThickness, 0.0127);
+    EXPECT_DOUBLE_EQ(cased.steelYield, 551581.0);
+    EXPECT_DOUBLE_EQ(cased.coreDiameter, 0.0635);
+    EXPECT_DOUBLE_EQ(cased.coreThickness, 0.0);
+    EXPECT_DOUBLE_EQ(cased.coreModulus, 2e8);
+    EXPECT_DOUBLE_EQ(cased.concrete.compressiveStrength, 34473.8);
+    EXPECT_DOUBLE_EQ(cased.concrete.aggregateSize, 0.009525);
+    EXPECT_EQ(cased.barCount, 0);
+    EXPECT_DOUBLE_EQ(m.sections[2].coreThickness, 0.00889);
+}
+
+// The earlier layout gave a micropile its length alone: whatever follows
+// (a heading, the next section, all-number records) is not read as its
+// cross section, and the error says which records a micropile needs.
+TEST(SectionsReader, MicropileOfTheEarlierLayout) {
+    struct Case {
+        std::string after;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"", "line 30 holds \"END\" where its outside diameter belongs."},
+        {"2\n1\n20\n36\n" + kConcrete + "No rebar\n",
+         "line 36 holds \"Use default concrete tensile strength\" where the bar yield stress belongs."},
+        {"2\n11\n20\n2\n29e6\n24\n24\n452\n452\n16286\n16286\n",
+         "line 40 holds \"16286\" where the grout's tensile strength option belongs."},
+    };
+    for (const auto& c : cases) {
+        const int sections = c.after.empty() ? 1 : 2;
+        const auto r = ReadDeck(Deck("SECTIONS\n" + std::to_string(sections) + "\n1\n14\n30\n" + c.after));
+        EXPECT_EQ(r.status, 136) << c.after;
+        EXPECT_TRUE(Contains(r.report,
+                             "Problem:  Section 1 is a micropile (section type 14) whose cross section "
+                             "does not follow its\n          length (line 29): " +
+                                 std::string(c.found)))
+            << r.report;
+        EXPECT_TRUE(Contains(r.report, "(Files of the earlier layout gave a micropile its length alone.)"));
+        EXPECT_TRUE(Contains(r.log, "Solution: After the length of a micropile give, one per line"));
+        EXPECT_EQ(r.model->sections[1].diameter, 0.0) << "nothing of the next records is read";
+    }
+}
+
 TEST(SectionsReader, RejectsWhatCannotBeAnalysed) {
     struct Case {
         std::string sections;
@@ -233,7 +289,6 @@ TEST(SectionsReader, RejectsWhatCannotBeAnalysed) {
         "4000\n0.75\nUse default concrete tensile strength\n"
         "Input stress-strain curve for concrete\n2\n1 0.001 2000\n3 0.002 4000\n";
     const Case cases[] = {
-        {"1\n1\n14\n30\n", 136, "is a micropile (section type 14)"},
         {"1\n1\n15\n30\n", 195, "Unrecognized section type 15 for section number 1"},
         {"21\n", 134, "The number of pile sections on line"},
         {"1\n1\n1\n30\n36\n" + concreteCurve, 195, "Expecting line no. 2 but line no. 3 was read"},

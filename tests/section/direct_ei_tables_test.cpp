@@ -110,15 +110,17 @@ TEST_F(DirectTables, UserDefinedCurves) {
     EXPECT_DOUBLE_EQ(table(1).points[145].moment, 2.5e6 / 1000);
 }
 
-// A micropile has no section data of its own (the readers reject it): the
-// section analysis does not go on with it.
-TEST_F(DirectTables, MicropilesHaveNoTable) {
+// A micropile's table comes from its slices, not directly: one of grout
+// alone is refused there before any table is built.
+TEST_F(DirectTables, MicropilesHaveNoDirectTable) {
     section().sectionType = SectionType::Micropile;
     section().diameter = 24.0;
+    section().concrete.compressiveStrength = 5000.0;
     Analyze_Pile_Section(t.run, 1);
-    EXPECT_EQ(t.run.status.value(), 212);
-    EXPECT_NE(t.report().find("Problem:  Section 1 (Micropile) has no moment-curvature analysis"), std::string::npos)
+    EXPECT_EQ(t.run.status.value(), 176);
+    EXPECT_NE(t.report().find("a micropile of grout alone, without a casing or a bar"), std::string::npos)
         << t.report();
+    EXPECT_EQ(t.run.mcTable->at(1, 1).pointCount, 0);
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ double equilibriumStrain(const SectionState& st) {
 // lifted by the circle area above the closing slice.
 TEST(InitializeEIVars, SymmetricPrestressedSectionCarriesNoMomentAtZeroCurvature) {
     for (const auto& [name, section] : EveryKind()) {
-        if (section.sectionType < SectionType::CircularSolidPrestressed) continue;
+        if (section.sectionType < SectionType::CircularSolidPrestressed ||
+            section.sectionType > SectionType::OctagonalHollowPrestressed)
+            continue;
         Analysed s(section);
         ASSERT_FALSE(s.t.run.failed()) << name;
         const double eps = equilibriumStrain(*s.state);

@@ -15,6 +15,7 @@
 namespace drovi {
 namespace {
 
+using testing::PlotRecords;
 using testing::RunDeck;
 using testing::RunOutput;
 
@@ -24,19 +25,6 @@ int count(const std::string& text, const std::string& part) {
     int n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
-}
-
-// Columns of the plot records whose label holds `label`.
-std::vector<std::vector<double>> records(const std::string& plot, const std::string& label, int fields) {
-    std::vector<std::vector<double>> out;
-    std::istringstream in(plot);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(label) == std::string::npos) continue;
-        std::vector<double> v;
-        for (int f = 0; f < fields; ++f) v.push_back(std::strtod(line.substr(15 * f, 15).c_str(), nullptr));
-        out.push_back(v);
-    }
-    return out;
 }
 
 const std::string kEnding = "\nThe analysis ended normally. \n\n";
@@ -69,7 +57,7 @@ TEST(NonlinearPileRuns, BundledExamples) {
         EXPECT_EQ(count(out.plot, "Line 3 :"), 1);
         // The nodes' stiffness comes from the tables: the shafts crack and
         // lose stiffness where the moment is largest; the pipe stays elastic.
-        const auto nodes = records(out.plot, "Line 10(", 6);
+        const auto nodes = PlotRecords(out.plot, "Line 10(", 6);
         ASSERT_FALSE(nodes.empty());
         double least = nodes[0][5], most = nodes[0][5];
         for (const auto& n : nodes) {
@@ -102,16 +90,16 @@ TEST(NonlinearPileRuns, BelowCrackingTheUncrackedStiffnessGivesTheElasticAnswer)
         "0.0\nSOIL LAYERS\n1\n13 0.0 180.0\n60 50.0\n60 50.0\nLOADING\n1\n1 1 15000.0 0.0 0.0 1\n0\nEND\n";
     const RunOutput out = RunDeck(input);
     ASSERT_EQ(out.status, 0) << out.report;
-    const auto line13 = records(out.plot, "Line 13:", 5);
+    const auto line13 = PlotRecords(out.plot, "Line 13:", 5);
     ASSERT_EQ(line13.size(), 1u);
     const double k = kES * b;
     const double lambda = std::pow(k / (4.0 * EI), 0.25);
     EXPECT_NEAR(line13[0][1], 2.0 * V * lambda / k, 0.005 * 2.0 * V * lambda / k);
     EXPECT_NEAR(line13[0][2], 0.3224 * V / lambda, 0.005 * 0.3224 * V / lambda);
     // Uncracked everywhere: every node's stiffness within 1 % of the transformed section's.
-    for (const auto& n : records(out.plot, "Line 10(", 6)) EXPECT_NEAR(n[5], EI, 0.01 * EI) << n[0];
+    for (const auto& n : PlotRecords(out.plot, "Line 10(", 6)) EXPECT_NEAR(n[5], EI, 0.01 * EI) << n[0];
     // The table's first point is uncracked and its first cracked point lies above the largest moment.
-    const auto table = records(out.plot, "Line 5 :", 3);
+    const auto table = PlotRecords(out.plot, "Line 5 :", 3);
     ASSERT_GT(table.size(), 10u);
     EXPECT_NEAR(table[0][1] * 1000.0, EI, 0.01 * EI);
 }

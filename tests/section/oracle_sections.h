@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "section/built_section.h"
 #include "section/geometry/strand_table.h"
-#include "section/initialize_ei_vars.h"
-#include "support/test_run.h"
 
 namespace drovi::testing {
 
@@ -93,14 +92,8 @@ inline PileSection modelSection(const OracleSection& o) {
     return s;
 }
 
-struct Built {
-    explicit Built(const OracleSection& o) : t(o.units) {
-        t.model().sectionCount = 1;
-        t.model().sections[1] = modelSection(o);
-        Initialize_EI_Vars(t.run, 1, *state);
-    }
-    testing::TestRun t;
-    std::unique_ptr<SectionState> state = std::make_unique<SectionState>();
+struct Built : BuiltSection {
+    explicit Built(const OracleSection& o) : BuiltSection(modelSection(o), o.units) {}
 };
 
 inline const OracleSection& oracleSection(const std::string& name) {

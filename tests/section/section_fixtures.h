@@ -192,6 +192,28 @@ inline std::vector<NamedSection> EveryKind() {
         Strands(s, 5, 2, 16, 3.0, 0, 800000.0, 0.2);
         all.push_back({"octagonal hollow 24 with deformed bars", s});
     }
+    {
+        PileSection s = Section(SectionType::Micropile);
+        s.diameter = 7.625;
+        s.casingThickness = 0.5;
+        s.steelYield = 80000.0;
+        s.steelModulus = 29e6;
+        s.coreDiameter = 2.5;
+        s.coreYield = 75000.0;
+        s.coreModulus = 29e6;
+        Concrete(s, 5000.0);
+        all.push_back({"cased micropile 7.625 with a solid bar", s});
+    }
+    {
+        PileSection s = Section(SectionType::Micropile);
+        s.diameter = 10.0;
+        s.coreDiameter = 2.0;
+        s.coreThickness = 0.35;
+        s.coreYield = 80000.0;
+        s.coreModulus = 29e6;
+        Concrete(s, 5000.0);
+        all.push_back({"uncased micropile 10 with a hollow bar", s});
+    }
     return all;
 }
 

@@ -3,6 +3,7 @@
 // run-message file.
 #pragma once
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,19 @@ inline std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// The first `fields` 15-column values of the plot records whose label holds `label`.
+inline std::vector<std::vector<double>> PlotRecords(const std::string& plot, const std::string& label, int fields) {
+    std::vector<std::vector<double>> out;
+    for (const std::string& line : Lines(plot)) {
+        if (line.find(label) == std::string::npos) continue;
+        std::vector<double> v;
+        for (int f = 0; f < fields; ++f)
+            v.push_back(std::strtod(line.substr(15 * static_cast<std::size_t>(f), 15).c_str(), nullptr));
+        out.push_back(v);
+    }
+    return out;
 }
 
 }  // namespace drovi::testing

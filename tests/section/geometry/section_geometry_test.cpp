@@ -26,12 +26,15 @@ TEST(SectionGeometry, KindOfEverySectionType) {
         SectionKind::CompositeShaft,
         SectionKind::NoncircularPileShaft,
         SectionKind::CompositeShaft,
+        SectionKind::Micropile,
+        SectionKind::Micropile,
     };
     const auto all = EveryKind();
     ASSERT_EQ(all.size(), std::size(expected));
     for (std::size_t k = 0; k < all.size(); ++k) EXPECT_EQ(SectionKindOf(all[k].section), expected[k]) << all[k].name;
     EXPECT_TRUE(HasSliceModel(SectionType::RectangularConcrete));
     EXPECT_TRUE(HasSliceModel(SectionType::OctagonalHollowPrestressed));
+    EXPECT_TRUE(HasSliceModel(SectionType::Micropile));
     EXPECT_FALSE(HasSliceModel(SectionType::Elastic));
     EXPECT_FALSE(HasSliceModel(SectionType::UserDefinedNonlinearEI));
 }

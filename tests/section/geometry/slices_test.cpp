@@ -71,6 +71,15 @@ Totals closedForm(const PileSection& s) {
         case SectionType::OctagonalSolidPrestressed:
             t.concrete = octagon - bars;
             break;
+        case SectionType::Micropile: {
+            // The bar's bore holds grout, as a filled core its concrete.
+            const double bore = s.coreThickness > 0.0 ? s.coreDiameter - 2 * s.coreThickness : 0.0;
+            t.casing = circle(D) - circle(D - 2 * s.casingThickness);
+            t.concrete = circle(D - 2 * s.casingThickness) - circle(s.coreDiameter);
+            t.coreSteel = circle(s.coreDiameter) - circle(bore);
+            t.coreConcrete = circle(bore);
+            break;
+        }
         default:
             t.concrete = octagon - circle(s.voidDiameter) - bars;
     }

@@ -44,15 +44,8 @@ const OracleSection& caseSection(const std::string& name) {
     return name == kHeavyPrestress.name ? kHeavyPrestress : oracleSection(name);
 }
 
-struct Curve {
-    Curve(const OracleSection& o, double P) : built(o) {
-        ok = !built.t.run.failed() && Compute_Moment_Curvature(*built.state, P, *curve, *work);
-    }
-    Built built;
-    std::unique_ptr<MomentCurvatureCurve> curve = std::make_unique<MomentCurvatureCurve>();
-    std::unique_ptr<PlaneEvaluation> work = std::make_unique<PlaneEvaluation>();
-    bool ok = false;
-    const CurvePoint& at(int k) const { return curve->points[static_cast<std::size_t>(k)]; }
+struct Curve : SectionCurve {
+    Curve(const OracleSection& o, double P) : SectionCurve(modelSection(o), o.units, P) {}
 };
 
 // Points next to first cracking may differ more: there the crack state
