@@ -1,11 +1,278 @@
 #include "readable/current_writer.h"
 
-namespace drovi {
+#include <string>
 
-CurrentFormatText WriteCurrentFormat(const AnalysisModel&) {
-    CurrentFormatText out;
-    out.error = "not written yet";
-    return out;
+#include "readable/current_records.h"
+#include "readable/older_model.h"
+
+namespace drovi {
+namespace {
+
+constexpr double kMillimetres = 1000.0;
+// The loading record's number of cycles: columns 15 to 20.
+constexpr std::size_t kCyclesWidth = 6;
+
+const char* yesNo(bool v) { return v ? "YES" : "NO"; }
+
+void writeTitle(RecordLines& out, const AnalysisModel& m) {
+    out.from("title");
+    out.line("TITLE");
+    for (int i = 1; i <= kTitleLines; ++i) out.line(m.title[i]);
+}
+
+void writeOptions(RecordLines& out, const AnalysisModel& m) {
+    const auto& o = m.options;
+    // A file without OPTIONS leaves every option zero, and no unit system.
+    if (o.unitSystem == UnitSystem{}) return;
+    out.from("options");
+    out.line("OPTIONS");
+    out.from("units");
+    static constexpr const char* kUnits[] = {"USCS", "SI", "GENERAL"};
+    const int units = static_cast<int>(o.unitSystem);
+    if (units < 1 || units > 3) return out.fail("the unit system " + Number(units) + " is none of USCS, SI, GENERAL");
+    out.line(std::string("Units ") + kUnits[units - 1]);
+    out.from("options");
+    out.line(std::string("UseLRFD ") + yesNo(o.useLRFD));
+    out.line(std::string("ComputeKmatrix ") + yesNo(o.computeKmatrix));
+    out.line(std::string("UseTipShear ") + yesNo(o.useTipShear));
+    out.line(std::string("UseSoilMovement ") + yesNo(o.useSoilMovement));
+    out.line(std::string("UsePYModifiers ") + yesNo(o.usePYModifiers));
+    if (o.analysisType != AnalysisType::SectionCapacityOnly && o.analysisType != AnalysisType::NonlinearEI)
+        return out.fail("analysis type " + Number(static_cast<int>(o.analysisType)) +
+                        ": the current format computes the section tables only, or the pile response with the "
+                        "bending stiffness of the sections");
+    out.line(std::string("ComputeEIOnly ") + yesNo(o.analysisType == AnalysisType::SectionCapacityOnly));
+    std::string cycles = o.numberOfCycles == 0.0 ? std::string("0") : Number(o.numberOfCycles);
+    if (cycles.size() > kCyclesWidth)
+        return out.fail("the number of cycles " + cycles +
+                        " needs more than the 6 columns the loading record gives it");
+    out.line(std::string("Loading ") + (o.cyclic ? "CYCLIC" : "STATIC") +
+             std::string(kCyclesWidth - cycles.size(), ' ') + cycles);
+    out.line("MaxIterations " + Number(o.maxIterations));
+    out.line("MaxDeflection " + Number(o.maxDeflection));
+    out.line("Tolerance " + Number(o.convergenceTolerance));
+    out.line("Increments " + Number(o.pileIncrements));
+    out.line(std::string("PrintSummaryOnly ") + yesNo(o.printSummaryOnly));
+    out.line("PrintIncrement " + Number(o.printIncrement));
+    out.line(std::string("PrintPYCurves ") + yesNo(o.printPYCurves));
+    out.line(std::string("ComputeInteraction ") + yesNo(o.computeInteraction));
+    if (!o.computeInteraction) return;
+    static constexpr const char* kCodes[] = {"AASHTO", "ACI318", "Eurocode2"};
+    if (o.interactionCode < 1 || o.interactionCode > 3)
+        return out.fail("the interaction diagram code " + Number(o.interactionCode) + " is none of 1 to 3");
+    out.line(std::string("InteractionCode ") + kCodes[o.interactionCode - 1]);
+}
+
+void writeSoilPoint(RecordLines& out, const AnalysisModel& m, int b, int point, bool top) {
+    const SoilLayer& layer = m.layers[b];
+    const UnitWeightPoint& w = m.unitWeightPoints[point];
+    const StrengthPoint& p = m.strengthPoints[point];
+    const std::string k = Number(top ? layer.kTop : layer.kBottom);
+    const std::string gamma = Number(w.unitWeight);
+    switch (layer.model) {
+        case SoilModel::SoftClay:
+        case SoilModel::StiffClayWithoutFreeWater:
+            return out.values({gamma, Number(p.cohesion), Number(p.e50)});
+        case SoilModel::StiffClayWithFreeWater:
+        case SoilModel::StiffClayWithoutFreeWaterK:
+            return out.values({gamma, Number(p.cohesion), Number(p.e50), k});
+        case SoilModel::Sand:
+        case SoilModel::ApiSand:
+            return out.values({gamma, Number(p.frictionAngle), k});
+        case SoilModel::LiquefiedSand:
+            return out.values({gamma});
+        case SoilModel::WeakRock:
+            return out.values({gamma, Number(p.cohesion), k, Number(p.rqd), Number(p.e50)});
+        case SoilModel::VuggyLimestone:
+            return out.values({gamma, Number(p.cohesion)});
+        case SoilModel::Piedmont:
+            return out.values({gamma, Number(p.fieldTest), Number(p.blowCountN60), Number(p.coneTipResistance),
+                               Number(p.dilatometerModulus), Number(p.pressuremeterModulus)});
+        case SoilModel::CementedSilt:
+            return out.values({gamma, Number(p.cohesion), Number(p.frictionAngle), k, Number(p.e50)});
+        case SoilModel::Loess:
+            return out.values({gamma, Number(p.coneTipResistance)});
+        case SoilModel::ElasticSubgrade:
+            return out.values({gamma, Number(p.subgradeModulus)});
+        case SoilModel::MassiveRock:
+            return out.values({gamma, Number(p.cohesion), k});
+        case SoilModel::UserPy: {
+            const UserPyCurve& c = m.userPyCurves[point];
+            out.values({gamma, Number(c.pointCount)});
+            for (int i = 1; i <= c.pointCount; ++i) out.values({Number(c.points[i].y), Number(c.points[i].p)});
+            return;
+        }
+        case SoilModel::FrozenSoil:
+            return;
+    }
+}
+
+void writeSoilLayers(RecordLines& out, const AnalysisModel& m) {
+    out.from("soil.layers");
+    out.line("SOIL LAYERS");
+    out.line(Number(m.layerCount));
+    for (int b = 1; b <= m.layerCount; ++b) {
+        out.from(Item("soil.layers", b));
+        const SoilLayer& layer = m.layers[b];
+        const int code = static_cast<int>(layer.model);
+        if (code < 1 || code > 16)
+            return out.fail("soil layer " + Number(b) + " has no soil model (code " + Number(code) + ")");
+        // The depths as read: the reader joins a top within rounding of the
+        // bottom above to it, and keeps the read depth in the layer's points.
+        out.values({Number(code), Number(m.unitWeightPoints[2 * b - 1].profileDepth),
+                    Number(m.unitWeightPoints[2 * b].profileDepth)});
+        writeSoilPoint(out, m, b, 2 * b - 1, true);
+        writeSoilPoint(out, m, b, 2 * b, false);
+    }
+}
+
+// LOADING, or AXIAL THRUST LOADS where those replaced what LOADING gave.
+void writeLoading(RecordLines& out, const AnalysisModel& m) {
+    int typed = 0;
+    while (typed < m.loadCount && m.loads[typed + 1].type != PileHeadType{}) ++typed;
+    const int loadingCount = m.loadCountBeforeThrusts > 0 ? m.loadCountBeforeThrusts : typed;
+    const bool thrustsApart = m.loadCountBeforeThrusts > 0 || typed < m.loadCount;
+    if (loadingCount > 0 || m.distributedLoadCount != 0 || !thrustsApart) {
+        out.from("loads");
+        out.line("LOADING");
+        out.line(Number(loadingCount));
+        for (int c = 1; c <= loadingCount; ++c) {
+            const PileHeadLoad& load = m.loads[c];
+            out.from(Item("loads", c));
+            const int type = static_cast<int>(load.type);
+            if (type < 1 || type > 5) return out.fail("load case " + Number(c) + " has no pile-head condition");
+            out.values({Number(c), Number(type), Number(load.condition1), Number(load.condition2),
+                        Number(load.axialThrust), load.computeLengthVsDeflection ? "0" : "1"});
+        }
+        out.from("distributed_loads");
+        out.line(Number(m.distributedLoadCount));
+        for (int k = 1; k <= m.distributedLoadCount; ++k)
+            out.values({Number(k), Number(m.distributedLoads[k].depth), Number(m.distributedLoads[k].value)});
+    }
+    if (!thrustsApart) return;
+    out.from("axial_thrusts");
+    out.line("AXIAL THRUST LOADS");
+    out.line(Number(m.loadCount));
+    for (int c = 1; c <= m.loadCount; ++c) out.values({Number(c), Number(m.loads[c].axialThrust)});
+}
+
+void writeLrfd(RecordLines& out, const AnalysisModel& m) {
+    if (m.lrfdLoadCount > 0) {
+        out.from("lrfd.loads");
+        out.line("LRFD LOADS");
+        out.line(Number(m.lrfdLoadCount));
+        for (int i = 1; i <= m.lrfdLoadCount; ++i) {
+            const LrfdLoad& load = m.lrfdLoads[i];
+            out.from(Item("lrfd.loads", i));
+            out.values({Number(i), Number(load.type), Number(load.shear), Number(load.moment), Number(load.axial),
+                        Number(load.distributedPointCount)});
+            for (int k = 1; k <= load.distributedPointCount; ++k)
+                out.values({Number(k), Number(load.distributed[k].depth), Number(load.distributed[k].value)});
+        }
+    }
+    if (m.lrfdCombinationCount > 0) {
+        out.from("lrfd.combinations");
+        out.line("LRFD FACTORS AND CASES");
+        out.line(Number(m.lrfdCombinationCount));
+        for (int c = 1; c <= m.lrfdCombinationCount; ++c) {
+            const LrfdCombination& combo = m.lrfdCombinations[c];
+            out.from(Item("lrfd.combinations", c));
+            std::string record = Number(c);
+            for (int t = 1; t <= kLrfdLoadTypes; ++t) record += ' ' + Number(combo.factor[t]);
+            record += ' ' + Number(combo.flexureFactor) + ' ' + Number(combo.shearFactor);
+            out.line(record);
+            out.line(combo.name);
+        }
+    }
+}
+
+void writeNumberedPairs(RecordLines& out, int count, auto pair) {
+    out.line(Number(count));
+    for (int k = 1; k <= count; ++k) {
+        const auto [a, b] = pair(k);
+        out.values({Number(k), a, b});
+    }
+}
+
+void writeOptionalBlocks(RecordLines& out, const AnalysisModel& m) {
+    if (m.tipShearPointCount > 0) {
+        out.from("tip_shear");
+        out.line("TIP SHEAR");
+        writeNumberedPairs(out, m.tipShearPointCount, [&](int k) {
+            return std::pair{Number(m.tipShearCurve[k].displacement), Number(m.tipShearCurve[k].shear)};
+        });
+    }
+    if (m.groundSlope != 0.0 || m.pileBatter != 0.0) {
+        out.from("batter_and_slope");
+        out.line("PILE BATTER AND SLOPE");
+        out.line(DegreesNumber(m.groundSlope, out, "the ground slope"));
+        out.line(DegreesNumber(m.pileBatter, out, "the pile batter"));
+    }
+    // OPTIONS alone gives one modifier point of zeros with UsePYModifiers YES.
+    const bool optionsAlone = m.options.usePYModifiers
+                                  ? m.pyModifierCount == 1 && m.pyModifiers[1].depth == 0.0 &&
+                                        m.pyModifiers[1].pMultiplier == 0.0 && m.pyModifiers[1].yMultiplier == 0.0
+                                  : m.pyModifierCount == 0;
+    if (!optionsAlone) {
+        out.from("py_modifiers");
+        out.line("GROUP EFFECT FACTORS");
+        out.line(Number(m.pyModifierCount));
+        for (int k = 1; k <= m.pyModifierCount; ++k) {
+            const PyModifier& p = m.pyModifiers[k];
+            out.values({Number(k), Number(p.depth), Number(p.pMultiplier), Number(p.yMultiplier)});
+        }
+    }
+    if (m.options.useSoilMovement && m.soilMovementCount > 0) {
+        out.from("soil_movements");
+        out.line("SOIL MOVEMENTS");
+        const double mm = m.options.unitSystem == UnitSystem::SI ? kMillimetres : 1.0;
+        writeNumberedPairs(out, m.soilMovementCount, [&](int k) {
+            return std::pair{Number(m.soilMovements[k].depth),
+                             ScaledNumber(m.soilMovements[k].value, mm, out, "a soil movement")};
+        });
+    }
+    if (m.options.printPYCurves && m.pyOutputDepthCount > 0) {
+        out.from("printed_py_depths");
+        out.line("DEPTHS OF PRINTED P-Y CURVES");
+        out.line(Number(m.pyOutputDepthCount));
+        for (int k = 1; k <= m.pyOutputDepthCount; ++k) out.values({Number(k), Number(m.pyOutputDepths[k])});
+    }
+}
+
+CurrentFormatText writeModel(const AnalysisModel& m) {
+    RecordLines out;
+    out.line("DROVIP6");
+    writeTitle(out, m);
+    writeOptions(out, m);
+    WriteSections(out, m);
+    writeSoilLayers(out, m);
+    writeLoading(out, m);
+    writeLrfd(out, m);
+    writeOptionalBlocks(out, m);
+    out.from("");
+    out.line("END");
+    CurrentFormatText result;
+    if (out.failed()) {
+        result.error = "The current input format cannot carry " + out.error() + ".";
+        return result;
+    }
+    result.text = std::move(out.text());
+    result.lineOrigin = std::move(out.origins());
+    return result;
+}
+
+}  // namespace
+
+CurrentFormatText WriteCurrentFormat(const AnalysisModel& model) {
+    if (!model.olderFormat) return writeModel(model);
+    std::string error;
+    const auto converted = CurrentFromOlderModel(model, error);
+    if (!converted) {
+        CurrentFormatText result;
+        result.error = "The current input format cannot carry " + error + ".";
+        return result;
+    }
+    return writeModel(*converted);
 }
 
 }  // namespace drovi
