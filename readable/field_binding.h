@@ -28,17 +28,17 @@ void Put(T& target, double v) {
         target = v;
 }
 
-#define BIND(expr)                                                                          \
+#define BIND(expr)                                                                               \
     .get = [](const AnalysisModel& m, const Index& x) { return ((void)m, (void)x, Num(expr)); }, \
-    .set = [](AnalysisModel& m, const Index& x, double v) {                                 \
-        (void)x;                                                                            \
-        Put(expr, v);                                                                       \
-    }
-#define COUNT(expr)                                                                              \
-    .getCount = [](const AnalysisModel& m, const Index& x) { return ((void)m, (void)x, Num(expr)); }, \
-    .setCount = [](AnalysisModel& m, const Index& x, double v) {                                 \
+    .set = [](AnalysisModel& m, const Index& x, double v) {                                      \
         (void)x;                                                                                 \
         Put(expr, v);                                                                            \
+    }
+#define COUNT(expr)                                                                                   \
+    .getCount = [](const AnalysisModel& m, const Index& x) { return ((void)m, (void)x, Num(expr)); }, \
+    .setCount = [](AnalysisModel& m, const Index& x, double v) {                                      \
+        (void)x;                                                                                      \
+        Put(expr, v);                                                                                 \
     }
 #define SIDE(top, bottom) (x.side == 0 ? (top) : (bottom))
 

@@ -118,8 +118,8 @@ struct Field {
 };
 
 struct Block {
-    const char* name;         // the path of the block in the reference ("pile.sections[]")
-    const char* description;  // one line
+    const char* name;           // the path of the block in the reference ("pile.sections[]")
+    const char* description;    // one line
     const char* discriminator;  // key of the Name field whose code selects fields (or "")
     std::span<const Field> fields;
 };

@@ -39,9 +39,13 @@ ReadableParse ReadReadableFile(const std::string& path);
 // out, numbers that read back to the same model values. YAML begins with the
 // schema modeline.
 std::string WriteReadable(const AnalysisModel& model, ReadableSyntax syntax);
+// The same with the modeline pointing at `schema` (a path relative to the
+// written file, or a URL).
+std::string WriteReadable(const AnalysisModel& model, ReadableSyntax syntax, const std::string& schema);
 
-// Where the YAML modeline points: the schema as committed in the repository.
-inline constexpr const char* kSchemaUrl = "https://drovi.invalid/docs/input/drovi-input.schema.json";
+// Where the modeline points by default: the committed schema, seen from a
+// file in examples/.
+inline constexpr const char* kSchemaFromExamples = "../docs/input/drovi-input.schema.json";
 
 std::string GenerateJsonSchema();      // committed as docs/input/drovi-input.schema.json
 std::string GenerateInputReference();  // committed as docs/input/reference.md
