@@ -101,6 +101,19 @@ int checkOne(const std::string& path, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// The committed schema seen from the folder of `output`, when that folder
+// lies inside a checkout of the repository; empty otherwise.
+std::string schemaSeenFrom(const std::string& output) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(output, ec).parent_path();
+    for (fs::path dir = folder; !dir.empty(); dir = dir.parent_path()) {
+        const fs::path schema = dir / "docs" / "input" / "drovi-input.schema.json";
+        if (fs::is_regular_file(schema, ec)) return fs::relative(schema, folder, ec).generic_string();
+        if (dir == dir.parent_path()) break;
+    }
+    return "";
+}
+
 }  // namespace
 
 int ConvertInput(const Options& o, std::ostream& out, std::ostream& err) {
@@ -149,7 +162,9 @@ int ConvertInput(const Options& o, std::ostream& out, std::ostream& err) {
         }
         text = current.text;
     } else {
-        text = WriteReadable(*in.model, target == Target::Json ? ReadableSyntax::Json : ReadableSyntax::Yaml);
+        const ReadableSyntax syntax = target == Target::Json ? ReadableSyntax::Json : ReadableSyntax::Yaml;
+        const std::string schema = schemaSeenFrom(output);
+        text = schema.empty() ? WriteReadable(*in.model, syntax) : WriteReadable(*in.model, syntax, schema);
     }
     if (!WriteFileWhole(output, text)) {
         err << "drovi: cannot write " << output << '\n';
