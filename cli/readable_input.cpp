@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <system_error>
 
 #include "cli/run_files.h"
@@ -38,8 +37,6 @@ std::string lastLine(const std::string& text) {
     return text.substr(start == std::string::npos ? 0 : start + 1,
                        end + 1 - (start == std::string::npos ? 0 : start + 1));
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -127,25 +124,6 @@ bool WriteConvertedInput(const std::string& path, const std::string& source, con
         return false;
     }
     return true;
-}
-
-std::string TraceConvertedLines(const std::string& message, const std::vector<std::string>& lineOrigin,
-                                const std::string& converted, const std::string& source) {
-    std::set<std::size_t> seen;
-    std::string out;
-    for (std::size_t at = 0; (at = message.find("ine ", at)) != std::string::npos; at += 4) {
-        if (at == 0 || (message[at - 1] != 'L' && message[at - 1] != 'l')) continue;
-        if (at >= 2 && std::isalpha(static_cast<unsigned char>(message[at - 2]))) continue;  // "outline 5"
-        std::size_t end = at + 4;
-        std::size_t line = 0;
-        while (end < message.size() && isDigit(message[end]) && line < 100000000)
-            line = line * 10 + static_cast<std::size_t>(message[end++] - '0');
-        if (end == at + 4 || line == 0 || line > lineOrigin.size() || !seen.insert(line).second) continue;
-        const std::string& field = lineOrigin[line - 1];
-        if (field.empty()) continue;
-        out += "Line " + std::to_string(line) + " of " + converted + " comes from " + field + " of " + source + ".\n";
-    }
-    return out;
 }
 
 }  // namespace drovi::host

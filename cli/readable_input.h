@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "readable/line_trace.h"
 #include "readable/model_loader.h"  // the model, as readable/ gives it
 
 namespace drovi::host {
@@ -44,12 +45,6 @@ std::string ConvertedPathFor(const std::string& source, const std::string& outDi
 // of that name is replaced only when it carries that mark.
 bool WriteConvertedInput(const std::string& path, const std::string& source, const std::string& text,
                          std::string& error);
-
-// The readable fields behind the lines of the converted file that an engine
-// message names ("Line 38: ...", "on line 12", "(line 5)"), one sentence a
-// line: "Line 38 of pile.yaml.inp comes from soil.layers[1] of pile.yaml."
-std::string TraceConvertedLines(const std::string& message, const std::vector<std::string>& lineOrigin,
-                                const std::string& converted, const std::string& source);
 
 // Writes `text` to `path` through a temporary file in the same folder, so
 // that a failure leaves no partial file; replaces an existing file.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "readable/current_writer.h"
+#include "readable/line_trace.h"
 #include "readable/field_table.h"
 #include "readable/model_loader.h"
 #include "readable/readable_format.h"
@@ -429,7 +430,7 @@ std::unique_ptr<AnalysisModel> Complete(const AnalysisModel& m, const std::strin
     LoadedModel loaded = LoadModelFromText(current.text);
     if (loaded.model) return std::move(loaded.model);
     errors.push_back(
-        {file, 0, 0, "",
+        {file, 0, 0, FieldNamedBy(loaded.message, current.lineOrigin),
          "the engine refused the input (status " + std::to_string(loaded.status) + "): " + loaded.message});
     return nullptr;
 }

@@ -47,6 +47,17 @@ std::string plotOfRun(const std::string& input, std::string* out = nullptr) {
     return work.read(fs::path(input).stem().string() + ".plt");
 }
 
+// "" when two plot files are the same, else their first line that differs.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int n = 1;; ++n) {
+        const bool more = static_cast<bool>(std::getline(x, p)), other = static_cast<bool>(std::getline(y, q));
+        if (!more || !other || p != q) return "line " + std::to_string(n) + ":\n" + p + "\n" + q;
+    }
+}
+
 // The examples test: each YAML twin runs to the plot file of its .inp, byte
 // for byte, and the report names the converted file that the run left.
 TEST(ReadableExamples, RunToThePlotFilesOfTheirTwins) {
@@ -63,7 +74,7 @@ TEST(ReadableExamples, RunToThePlotFilesOfTheirTwins) {
         EXPECT_TRUE(has(r.out, "Converted input:   " + work.file(stem + ".yaml.inp"))) << r.out;
         EXPECT_TRUE(has(work.read(stem + ".out"), stem + ".yaml.inp")) << "the report names the converted file";
         EXPECT_TRUE(work.exists(stem + ".html"));
-        EXPECT_EQ(work.read(stem + ".plt"), plotOfRun(example(name))) << name;
+        EXPECT_EQ(firstDifference(work.read(stem + ".plt"), plotOfRun(example(name))), "") << name;
         ++count;
     }
     EXPECT_GE(count, 16);
@@ -85,8 +96,8 @@ TEST(ReadableConvert, BothWaysOnEveryFormat) {
         EXPECT_TRUE(
             has(r.out, "Wrote " + dir.file("back.inp") + " (DROVIP6) from " + dir.file("pile.yaml") + " (YAML)."))
             << r.out;
-        EXPECT_EQ(plotOfRun(dir.file("back.inp")), original);
-        EXPECT_EQ(plotOfRun(dir.file("shaft.json")), original);
+        EXPECT_EQ(firstDifference(plotOfRun(dir.file("back.inp")), original), "");
+        EXPECT_EQ(firstDifference(plotOfRun(dir.file("shaft.json")), original), "");
         ASSERT_EQ(RunHost({"convert", dir.file("back.inp"), "-o", dir.file("again.yaml")}).exit, 0);
         EXPECT_EQ(dir.read("again.yaml"), dir.read("pile.yaml"));
     }
@@ -225,6 +236,22 @@ TEST(ReadableRun, TracesEngineLinesToFields) {
         {"line 6", "Line 6 of p.yaml.inp comes from loads[0] of p.yaml.\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(TraceConvertedLines(c.message, origin, "p.yaml.inp", "p.yaml"), c.trace);
+
+    // A gap between two layers passes the readable checks; the engine's
+    // reader names the line of the converted text, the host the layer.
+    testing::TempDir dir;
+    std::string text = testing::ReadFile(example("drilled_shaft_layered_soil.yaml"));
+    ASSERT_NE(text.find("      top: 15\n"), std::string::npos);
+    dir.write("gap.yaml", text.replace(text.find("      top: 15\n"), 14, "      top: 16\n"));
+    for (const char* command : {"check", "run"}) {
+        std::vector<std::string> args = {dir.file("gap.yaml")};
+        if (std::string(command) == "check") args.insert(args.begin(), "check");
+        const auto r = RunHost(args);
+        EXPECT_EQ(r.exit, 1) << command;
+        EXPECT_TRUE(has(r.err, "gap.yaml: soil.layers[1]: the engine refused the input (status 144)")) << r.err;
+        EXPECT_TRUE(has(r.err, "Soil layer 2 (line ")) << r.err;
+    }
+    EXPECT_FALSE(dir.exists("gap.out"));
 }
 
 // Several inputs of all formats in one folder: each runs, a refused readable
