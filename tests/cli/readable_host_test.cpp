@@ -284,5 +284,23 @@ TEST(ReadableBatch, MixesFormats) {
     EXPECT_TRUE(has(r.out, "5 inputs: 3 ended normally or with warnings, 2 failed")) << r.out;
 }
 
+// The tutorial's whole input still reads, and runs to the answer it shows.
+TEST(ReadableTutorial, TheWholeInputGivesTheAnswerItShows) {
+    const std::string doc = testing::ReadFile(std::string(DROVI_EXAMPLES_DIR) + "/../docs/input/tutorial.md");
+    const auto start = doc.find("```yaml\n# yaml-language-server");
+    ASSERT_NE(start, std::string::npos);
+    const auto body = start + 8;
+    testing::TempDir dir;
+    dir.write("shaft.yaml", doc.substr(body, doc.find("```", body) - body));
+    const auto r = RunHost({dir.file("shaft.yaml")});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const auto table = r.out.find("Load case results");
+    ASSERT_NE(table, std::string::npos) << r.out;
+    std::string shown;  // as the tutorial indents it
+    std::istringstream lines(r.out.substr(table));
+    for (std::string line; std::getline(lines, line);) shown += "    " + line + "\n";
+    EXPECT_TRUE(has(doc, shown)) << "the tutorial shows another answer than\n" << r.out;
+}
+
 }  // namespace
 }  // namespace drovi::host
