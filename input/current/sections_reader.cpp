@@ -28,21 +28,24 @@ const SectionDimension kModulus{&PileSection::steelModulus, false, "steel elasti
 const SectionDimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
 const SectionDimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
 
+// A casing and a steel core: cased shafts with a core, and micropiles.
+const std::vector<SectionDimension> kCasedWithCore = {kLength,
+                                                      kDiameter,
+                                                      kCasing,
+                                                      kYield,
+                                                      kModulus,
+                                                      {&PileSection::coreDiameter, true, "core diameter"},
+                                                      {&PileSection::coreThickness, true, "core wall thickness"},
+                                                      {&PileSection::coreYield, false, "core yield stress"},
+                                                      {&PileSection::coreModulus, false, "core elastic modulus"}};
+
 // Records after the type, by section type (0..14; 11 and 12 read the length
 // here and their shape data apart; a micropile's grout is its concrete).
 const std::vector<SectionDimension> kDimensions[] = {
     {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
     {kLength, kDiameter},
     {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength,
-     kDiameter,
-     kCasing,
-     kYield,
-     kModulus,
-     {&PileSection::coreDiameter, true, "core diameter"},
-     {&PileSection::coreThickness, true, "core wall thickness"},
-     {&PileSection::coreYield, false, "core yield stress"},
-     {&PileSection::coreModulus, false, "core elastic modulus"}},
+    kCasedWithCore,
     {kLength, kDiameter, kCasing, kYield, kModulus},
     {kLength, kDiameter},
     {kLength, kDiameter, kVoid},
@@ -53,15 +56,7 @@ const std::vector<SectionDimension> kDimensions[] = {
     {kLength},
     {kLength},
     {kLength, kDiameter},
-    {kLength,
-     kDiameter,
-     kCasing,
-     kYield,
-     kModulus,
-     {&PileSection::coreDiameter, true, "core diameter"},
-     {&PileSection::coreThickness, true, "core wall thickness"},
-     {&PileSection::coreYield, false, "core yield stress"},
-     {&PileSection::coreModulus, false, "core elastic modulus"}},
+    kCasedWithCore,
 };
 
 enum class Content { Concrete, Rebar, Strands };
