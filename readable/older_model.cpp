@@ -5,21 +5,14 @@
 #include <string>
 
 #include "input/current/current_format.h"
+#include "model/pile_properties.h"
 #include "model/soil_profile_layers.h"
 #include "readable/record_lines.h"
 
 namespace drovi {
 namespace {
 
-// What the current format's OPTIONS accepts.
-constexpr int kMinIterations = 30;
-constexpr int kMaxIterations = 1000;
-constexpr int kMinIncrements = 40;
-constexpr int kMaxIncrements = 500;
-constexpr double kMinToleranceInches = 1E-10;
-constexpr double kMaxToleranceInches = static_cast<double>(0.1f);
-constexpr double kMinToleranceMetres = 2.5E-12;
-constexpr double kMaxToleranceMetres = 0.00254;
+using namespace options_limits;
 constexpr double kMillimetres = 1000.0;
 // Relative distance from a line within which a list point lies on it.
 constexpr double kCollinear = 1e-12;
@@ -60,7 +53,7 @@ bool Conversion::options() {
     const auto& o = older_.options;
     if (o.maxIterations < kMinIterations || o.maxIterations > kMaxIterations)
         return fail("an iteration limit of " + Number(o.maxIterations) + " (it takes 30 to 1000)");
-    if (o.pileIncrements < kMinIncrements || o.pileIncrements > kMaxIncrements)
+    if (o.pileIncrements < kMinPileIncrements || o.pileIncrements > kMaxPileIncrements)
         return fail(Number(o.pileIncrements) + " pile increments (it takes 40 to 500)");
     const double tol = o.convergenceTolerance;
     if (o.unitSystem == UnitSystem::USCS && (tol < kMinToleranceInches || tol > kMaxToleranceInches))
@@ -119,15 +112,7 @@ bool Conversion::pileFromDimensionPoints() {
         ResetRecord(sec);
         sec.sectionType = SectionType::Elastic;
         sec.length = bottom.depth - top.depth;
-        ElasticSectionData& e = sec.elastic;
-        e.shape = ElasticShape::Circular;
-        e.elasticModulus = top.modulus;
-        e.topWidth = top.width;
-        e.bottomWidth = bottom.width;
-        e.topArea = top.area;
-        e.bottomArea = bottom.area;
-        e.topInertia = top.inertia;
-        e.bottomInertia = bottom.inertia;
+        ElasticSectionFromPoints(sec, top, bottom);
     }
     m.sectionCount = count;
     return thrustList();
@@ -135,13 +120,13 @@ bool Conversion::pileFromDimensionPoints() {
 
 // The current format takes the section tables' thrusts from the load cases.
 bool Conversion::thrustList() {
-    AnalysisModel rebuilt = *m_;
-    BuildAxialThrustList(rebuilt);
-    const AnalysisType type = older_.options.analysisType;
-    if (type != AnalysisType::NonlinearEI) return true;
-    bool same = rebuilt.axialThrustCount == older_.axialThrustCount;
+    if (older_.options.analysisType != AnalysisType::NonlinearEI) return true;
+    // A model is megabytes: on the heap.
+    const auto rebuilt = std::make_unique<AnalysisModel>(*m_);
+    BuildAxialThrustList(*rebuilt);
+    bool same = rebuilt->axialThrustCount == older_.axialThrustCount;
     for (int t = 1; same && t <= older_.axialThrustCount; ++t)
-        same = rebuilt.axialThrustValues[t] == older_.axialThrustValues[t];
+        same = rebuilt->axialThrustValues[t] == older_.axialThrustValues[t];
     if (!same) return fail("a list of axial thrusts for the sections other than the thrusts of the load cases");
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "input/current/current_format.h"
 #include "readable/current_records.h"
 
 namespace drovi {
@@ -11,44 +12,6 @@ namespace {
 constexpr double kMillimetres = 1000.0;
 constexpr double kSquareMillimetres = 1.0E6;
 constexpr double kQuarticMillimetres = 1.0E12;
-
-struct Dimension {
-    double PileSection::*field;
-    bool scaled;
-    const char* what;
-};
-
-const Dimension kLength{&PileSection::length, false, "section length"};
-const Dimension kDiameter{&PileSection::diameter, true, "section diameter"};
-const Dimension kCasing{&PileSection::casingThickness, true, "casing or wall thickness"};
-const Dimension kYield{&PileSection::steelYield, false, "steel yield stress"};
-const Dimension kModulus{&PileSection::steelModulus, false, "steel elastic modulus"};
-const Dimension kCoreDiameter{&PileSection::coreDiameter, true, "core diameter"};
-const Dimension kCoreThickness{&PileSection::coreThickness, true, "core wall thickness"};
-const Dimension kCoreYield{&PileSection::coreYield, false, "core yield stress"};
-const Dimension kCoreModulus{&PileSection::coreModulus, false, "core elastic modulus"};
-const Dimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
-const Dimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
-
-// The records after the type, by section type, in the reader's order.
-const std::vector<Dimension> kDimensions[] = {
-    {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
-    {kLength, kDiameter},
-    {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength, kDiameter, kCasing, kYield, kModulus, kCoreDiameter, kCoreThickness, kCoreYield, kCoreModulus},
-    {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength, kDiameter},
-    {kLength, kDiameter, kVoid},
-    {kLength, kDiameter, kChamfer},
-    {kLength, kDiameter, kVoid, kChamfer},
-    {kLength, kDiameter},
-    {kLength, kDiameter, kVoid},
-    {kLength},
-    {kLength},
-    {kLength, kDiameter},
-    // Micropile: a cased section with a core; the grout is its concrete.
-    {kLength, kDiameter, kCasing, kYield, kModulus, kCoreDiameter, kCoreThickness, kCoreYield, kCoreModulus},
-};
 
 class SectionWriter {
 public:
@@ -83,7 +46,7 @@ void SectionWriter::write() {
     integer(number_);
     // A cased shaft with a void core is type 3 given as -3.
     integer(s_.sectionType == SectionType::DrilledShaftWithCasingAndCore && !s_.coreFilled ? -3 : type);
-    for (const Dimension& d : kDimensions[type]) {
+    for (const SectionDimension& d : SectionDimensions(s_.sectionType)) {
         if (d.scaled)
             length(s_.*d.field, d.what);
         else

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,8 @@ TEST(CurrentFormatWriter, NamesTheReadablePathOfEveryLine) {
 }
 
 TEST(CurrentFormatWriter, WritesAMicropileInTheLayoutOfItsRecords) {
-    AnalysisModel m;
+    const auto model = std::make_unique<AnalysisModel>();
+    AnalysisModel& m = *model;
     m.options.unitSystem = UnitSystem::SI;
     m.options.analysisType = AnalysisType::NonlinearEI;
     m.sectionCount = 1;
