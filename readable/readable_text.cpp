@@ -39,8 +39,12 @@ bool ParseNumber(const std::string& text, bool integer, double& value) {
 
 std::string FormatNumber(double value) {
     if (value == 0.0) return "0";  // also -0
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // Plain decimals as engineers write them (29000000, 0.00001), the
+    // exponent form only for the very large and the very small.
+    char buf[400];
+    const double size = std::fabs(value);
+    const auto format = size >= 1e-5 && size < 1e16 ? std::chars_format::fixed : std::chars_format::general;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
