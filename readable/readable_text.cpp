@@ -45,7 +45,11 @@ std::string FormatNumber(double value) {
     const double size = std::fabs(value);
     const auto format = size >= 1e-5 && size < 1e16 ? std::chars_format::fixed : std::chars_format::general;
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    std::string s = ec == std::errc() ? std::string(buf, end) : std::string("0");
+    // "1.0e-20", not "1e-20", which YAML 1.1 readers take for text.
+    const auto e = s.find('e');
+    if (e != std::string::npos && s.find('.') == std::string::npos) s.insert(e, ".0");
+    return s;
 }
 
 double WrittenValue(double stored, Scale scale, UnitSystem system) {
