@@ -348,6 +348,8 @@ void Reader::block(const Block& b, const YAML::Node& map, const std::string& pat
         if (!Applies(f.when, code) || !Applies(f.parentWhen, parentCode)) continue;
         if (code == kNoCode && *b.discriminator && f.when != 0) continue;
         const YAML::Node v = map[f.key];
+        if (v && code == kNoCode && *b.discriminator && f.key == std::string(b.discriminator))
+            continue;  // refused above
         if (v) {
             field(f, v, prefix + f.key, x, code);
             if (&b == &RootBlock() && std::string(f.key) == "units") units_ = m_.options.unitSystem;

@@ -39,9 +39,17 @@ bool ParseNumber(const std::string& text, bool integer, double& value) {
 
 std::string FormatNumber(double value) {
     if (value == 0.0) return "0";  // also -0
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    // Plain decimals as engineers write them (29000000, 0.00001), the
+    // exponent form only for the very large and the very small.
+    char buf[400];
+    const double size = std::fabs(value);
+    const auto format = size >= 1e-5 && size < 1e16 ? std::chars_format::fixed : std::chars_format::general;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format);
+    std::string s = ec == std::errc() ? std::string(buf, end) : std::string("0");
+    // "1.0e-20", not "1e-20", which YAML 1.1 readers take for text.
+    const auto e = s.find('e');
+    if (e != std::string::npos && s.find('.') == std::string::npos) s.insert(e, ".0");
+    return s;
 }
 
 double WrittenValue(double stored, Scale scale, UnitSystem system) {

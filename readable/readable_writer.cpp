@@ -153,7 +153,7 @@ bool Flat(const Tree& v) {
     if (v.is_object()) return false;
     if (!v.is_array()) return true;
     for (const Tree& e : v)
-        if (e.is_structured()) return false;
+        if (e.is_structured() || e.is_string()) return false;  // title lines go one a line
     return true;
 }
 
