@@ -147,7 +147,21 @@ int ConvertInput(const Options& o, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     }
 
-    const LoadedInput in = LoadAnyInput(input);
+    LoadedInput in = LoadAnyInput(input);
+    if (in.model && (in.kind == "DROVIP5" || in.kind == "untagged")) {
+        // An older layout's model holds what only that layout knows (its
+        // analysis types, dimension points, free soil lists); the current
+        // format's reader gives the model the readable format names.
+        const CurrentFormatText current = WriteCurrentFormat(*in.model);
+        LoadedModel again = current.ok() ? LoadModelFromText(current.text) : LoadedModel{};
+        if (!again.model) {
+            err << "drovi: " << input
+                << " cannot be written in the current format: " << (current.ok() ? again.message : current.error)
+                << '\n';
+            return kExitRefused;
+        }
+        in.model = std::move(again.model);
+    }
     if (!in.model) {
         printErrors(in.errors, err);
         err << "drovi: " << input << " is refused; nothing was written.\n";

@@ -58,6 +58,23 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     }
 }
 
+// The plot file of an untagged input of analysis type 1 (a constant EI from
+// its dimension points, no sections) heads its results with no section
+// tables; the current and readable formats have no such type and carry the
+// EI as elastic sections, whose tables plot Lines 2-5 hold. The results that
+// follow must be the same.
+std::string comparablePlot(const std::string& plot, const std::string& input) {
+    if (input.find("untagged") == std::string::npos) return plot;
+    std::istringstream in(plot);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("Line 1 :") == std::string::npos && line.find("Line 2 :") == std::string::npos &&
+            line.find("Line 3 :") == std::string::npos && line.find("Line 4 :") == std::string::npos &&
+            line.find("Line 5 :") == std::string::npos)
+            kept += line + "\n";
+    return kept;
+}
+
 // The examples test: each YAML twin runs to the plot file of its .inp, byte
 // for byte, and the report names the converted file that the run left.
 TEST(ReadableExamples, RunToThePlotFilesOfTheirTwins) {
@@ -74,7 +91,10 @@ TEST(ReadableExamples, RunToThePlotFilesOfTheirTwins) {
         EXPECT_TRUE(has(r.out, "Converted input:   " + work.file(stem + ".yaml.inp"))) << r.out;
         EXPECT_TRUE(has(work.read(stem + ".out"), stem + ".yaml.inp")) << "the report names the converted file";
         EXPECT_TRUE(work.exists(stem + ".html"));
-        EXPECT_EQ(firstDifference(work.read(stem + ".plt"), plotOfRun(example(name))), "") << name;
+        EXPECT_EQ(firstDifference(comparablePlot(work.read(stem + ".plt"), name),
+                                  comparablePlot(plotOfRun(example(name)), name)),
+                  "")
+            << name;
         ++count;
     }
     EXPECT_GE(count, 16);
@@ -96,8 +116,11 @@ TEST(ReadableConvert, BothWaysOnEveryFormat) {
         EXPECT_TRUE(
             has(r.out, "Wrote " + dir.file("back.inp") + " (DROVIP6) from " + dir.file("pile.yaml") + " (YAML)."))
             << r.out;
-        EXPECT_EQ(firstDifference(plotOfRun(dir.file("back.inp")), original), "");
-        EXPECT_EQ(firstDifference(plotOfRun(dir.file("shaft.json")), original), "");
+        EXPECT_EQ(
+            firstDifference(comparablePlot(plotOfRun(dir.file("back.inp")), name), comparablePlot(original, name)), "");
+        EXPECT_EQ(
+            firstDifference(comparablePlot(plotOfRun(dir.file("shaft.json")), name), comparablePlot(original, name)),
+            "");
         ASSERT_EQ(RunHost({"convert", dir.file("back.inp"), "-o", dir.file("again.yaml")}).exit, 0);
         EXPECT_EQ(dir.read("again.yaml"), dir.read("pile.yaml"));
     }
