@@ -11,6 +11,7 @@
 #include "readable/current_writer.h"
 #include "readable/model_loader.h"
 #include "readable/readable_format.h"
+#include "readable/through_current.h"
 
 namespace drovi::host {
 namespace fs = std::filesystem;
@@ -149,15 +150,9 @@ int ConvertInput(const Options& o, std::ostream& out, std::ostream& err) {
 
     LoadedInput in = LoadAnyInput(input);
     if (in.model && (in.kind == "DROVIP5" || in.kind == "untagged")) {
-        // An older layout's model holds what only that layout knows (its
-        // analysis types, dimension points, free soil lists); the current
-        // format's reader gives the model the readable format names.
-        const CurrentFormatText current = WriteCurrentFormat(*in.model);
-        LoadedModel again = current.ok() ? LoadModelFromText(current.text) : LoadedModel{};
+        LoadedModel again = ThroughCurrentFormat(*in.model);
         if (!again.model) {
-            err << "drovi: " << input
-                << " cannot be written in the current format: " << (current.ok() ? again.message : current.error)
-                << '\n';
+            err << "drovi: " << input << " cannot be written in the current format: " << again.message << '\n';
             return kExitRefused;
         }
         in.model = std::move(again.model);
