@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "readable/current_writer.h"
-#include "readable/line_trace.h"
 #include "readable/field_table.h"
+#include "readable/line_trace.h"
 #include "readable/model_loader.h"
 #include "readable/readable_format.h"
 #include "readable/readable_text.h"
@@ -301,7 +301,7 @@ void Reader::block(const Block& b, const YAML::Node& map, const std::string& pat
     // Keys once each; yaml-cpp keeps both entries of a repeated key.
     std::set<std::string> seen;
     for (auto it = map.begin(); it != map.end(); ++it) {
-        const YAML::Node& key = it->first;
+        const YAML::Node key = it->first;  // a copy: the iterator hands out a temporary pair
         if (!key.IsScalar()) {
             error(key, path, "expected a field name, found " + Found(key));
             continue;
