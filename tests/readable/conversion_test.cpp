@@ -201,5 +201,35 @@ TEST(CurrentFormatWriter, ModelsTheFormatCannotCarryFailNamingWhat) {
     }
 }
 
+// A model made elsewhere (the readable format) may hold what no reader
+// stores: it is refused by name, never written as a broken file.
+TEST(CurrentFormatWriter, RefusesAModelNoReaderCouldHoldNamingWhat) {
+    const struct {
+        void (*change)(AnalysisModel&);
+        const char* expected;
+    } cases[] = {
+        {[](AnalysisModel& m) { m.title[2] = "two\nlines"; }, "a title line that holds a line break"},
+        {[](AnalysisModel& m) { m.lrfdCombinations[1].name = std::string(257, 'x'); },
+         "a name of a load combination longer than 256 characters"},
+        {[](AnalysisModel& m) { m.loads[1].condition1 = std::nan(""); },
+         "a value that is not a finite number (nan) in loads[0]"},
+        {[](AnalysisModel& m) { m.sections[2].length = HUGE_VAL; }, "not a finite number (inf) in pile.sections[1]"},
+        {[](AnalysisModel& m) { m.sectionCount = 21; }, "21 pile sections (it takes 0 to 20)"},
+        {[](AnalysisModel& m) { m.layerCount = 41; }, "41 soil layers (it takes 0 to 40)"},
+        {[](AnalysisModel& m) { m.sections[1].barCount = -1; }, "-1 bars or strands of pile section 1"},
+    };
+    for (const auto& c : cases) {
+        LoadedModel loaded = LoadModelFromText(example("lrfd_bridge_shaft.inp"));
+        ASSERT_TRUE(loaded.model);
+        loaded.model->options.useLRFD = false;
+        loaded.model->loadCount = 1;
+        loaded.model->loads[1].type = PileHeadType::ShearAndMoment;
+        c.change(*loaded.model);
+        const CurrentFormatText written = WriteCurrentFormat(*loaded.model);
+        EXPECT_TRUE(written.text.empty()) << c.expected;
+        EXPECT_NE(written.error.find(c.expected), std::string::npos) << written.error;
+    }
+}
+
 }  // namespace
 }  // namespace drovi
