@@ -1,5 +1,7 @@
 #include "readable/current_writer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -10,6 +12,8 @@ namespace drovi {
 namespace {
 
 constexpr double kMillimetres = 1000.0;
+// Within rounding of each other: one depth to the reader of the layers.
+constexpr double kSameDepth = 1e-9;
 // The loading record's number of cycles: columns 15 to 20.
 constexpr std::size_t kCyclesWidth = 6;
 
@@ -126,10 +130,11 @@ void writeSoilLayers(RecordLines& out, const AnalysisModel& m) {
         const int code = static_cast<int>(layer.model);
         if (code < 1 || code > 16)
             return out.fail("soil layer " + out.number(b) + " has no soil model (code " + out.number(code) + ")");
-        // The depths as read: the reader joins a top within rounding of the
+        // The top as read: the reader joins a top within rounding of the
         // bottom above to it, and keeps the read depth in the layer's points.
-        out.values({out.number(code), out.number(m.unitWeightPoints[2 * b - 1].profileDepth),
-                    out.number(m.unitWeightPoints[2 * b].profileDepth)});
+        const double read = m.unitWeightPoints[2 * b - 1].profileDepth;
+        const bool joined = b > 1 && std::fabs(read - layer.topDepth) <= kSameDepth * std::max(1.0, std::fabs(read));
+        out.values({out.number(code), out.number(joined ? read : layer.topDepth), out.number(layer.bottomDepth)});
         writeSoilPoint(out, m, b, 2 * b - 1, true);
         writeSoilPoint(out, m, b, 2 * b, false);
     }

@@ -127,6 +127,20 @@ TEST(CurrentFormatWriter, NamesTheReadablePathOfEveryLine) {
     EXPECT_EQ(originOf("SOIL LAYERS"), "soil.layers");
 }
 
+// The reader joins a layer's top within rounding of the bottom above to it
+// and keeps the depth as read in the layer's points: written as read, the
+// file reads back to the same model.
+TEST(CurrentFormatWriter, WritesALayerTopAsRead) {
+    const std::string input =
+        replaced(example("drilled_shaft_layered_soil.inp"), "5 15.0 40.0", "5 15.000000000001 40.0");
+    const LoadedModel loaded = LoadModelFromText(input);
+    ASSERT_TRUE(loaded.model) << loaded.message;
+    EXPECT_EQ(loaded.model->layers[2].topDepth, 15.0);
+    const CurrentFormatText written = WriteCurrentFormat(*loaded.model);
+    EXPECT_NE(written.text.find("\n5 15.000000000001 40\n"), std::string::npos) << written.text;
+    EXPECT_EQ(testing::RunDeck(written.text).plot, testing::RunDeck(input).plot);
+}
+
 TEST(CurrentFormatWriter, WritesAMicropileInTheLayoutOfItsRecords) {
     const auto model = std::make_unique<AnalysisModel>();
     AnalysisModel& m = *model;
