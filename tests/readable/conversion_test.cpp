@@ -215,6 +215,37 @@ TEST(CurrentFormatWriter, ModelsTheFormatCannotCarryFailNamingWhat) {
     }
 }
 
+// Whatever the readers accept, damaged or not: a written text reads back,
+// and writes again to itself. Each line of two files dropped in turn, or
+// given a stray value, or replaced by -1.
+TEST(CurrentFormatWriter, EveryModelTheReadersAcceptReadsBackToItself) {
+    int written = 0;
+    for (const char* name : {"lrfd_bridge_shaft.inp", "older_untagged_elastic_pile_si.inp"}) {
+        const auto lines = Lines(example(name));
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            for (const char* change : {"drop", "stray", "-1"}) {
+                std::string text;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (i != at)
+                        text += lines[i] + "\n";
+                    else if (change == std::string("stray"))
+                        text += lines[i] + " 7\n";
+                    else if (change == std::string("-1"))
+                        text += "-1\n";
+                }
+                const LoadedModel loaded = LoadModelFromText(text);
+                if (!loaded.model) continue;
+                const CurrentFormatText first = WriteCurrentFormat(*loaded.model);
+                if (!first.ok()) continue;
+                ++written;
+                const LoadedModel again = LoadModelFromText(first.text);
+                ASSERT_TRUE(again.model) << name << " line " << at + 1 << " " << change << ": " << again.message;
+                EXPECT_EQ(WriteCurrentFormat(*again.model).text, first.text) << name << " line " << at + 1;
+            }
+    }
+    EXPECT_GT(written, 100);
+}
+
 // A model made elsewhere (the readable format) may hold what no reader
 // stores: it is refused by name, never written as a broken file.
 TEST(CurrentFormatWriter, RefusesAModelNoReaderCouldHoldNamingWhat) {
