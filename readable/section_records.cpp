@@ -21,13 +21,13 @@ public:
     void write();
 
 private:
-    void real(double v) { out_.line(Number(v)); }
-    void integer(int v) { out_.line(Number(v)); }
+    void real(double v) { out_.line(out_.number(v)); }
+    void integer(int v) { out_.line(out_.number(v)); }
     std::string scaled(double v, double factor, const char* what) {
         return ScaledNumber(v, si_ ? factor : 1.0, out_, where(what));
     }
     void length(double v, const char* what) { out_.line(scaled(v, kMillimetres, what)); }
-    std::string where(const char* what) const { return std::string(what) + " of section " + Number(number_); }
+    std::string where(const char* what) const { return std::string(what) + " of section " + out_.number(number_); }
 
     void concrete();
     void rebar();
@@ -86,7 +86,7 @@ void SectionWriter::concrete() {
     out_.line("Input stress-strain curve for concrete");
     integer(c.curvePointCount);
     for (int k = 1; k <= c.curvePointCount; ++k)
-        out_.values({Number(k), Number(c.curveStrain[k]), Number(c.curveStress[k])});
+        out_.values({out_.number(k), out_.number(c.curveStrain[k]), out_.number(c.curveStress[k])});
 }
 
 void SectionWriter::rebar() {
@@ -117,7 +117,8 @@ void SectionWriter::rebar() {
     }
     integer(s_.barCount);
     for (int k = 1; k <= s_.barCount; ++k)
-        out_.values({Number(k), Number(r.barSizeIndex[k]), scaled(s_.barDiameter[k], kMillimetres, "bar diameter"),
+        out_.values({out_.number(k), out_.number(r.barSizeIndex[k]),
+                     scaled(s_.barDiameter[k], kMillimetres, "bar diameter"),
                      scaled(s_.barArea[k], kSquareMillimetres, "bar area"),
                      scaled(s_.barX[k], kMillimetres, "bar x coordinate"),
                      scaled(s_.barY[k], kMillimetres, "bar y coordinate")});
@@ -142,7 +143,7 @@ void SectionWriter::strands() {
     real(st.initialPrestressForce);
     real(st.prestressLossFraction);
     for (int k = 1; k <= s_.barCount; ++k)
-        out_.values({Number(k), Number(st.grade), Number(st.sizeCodes[k]),
+        out_.values({out_.number(k), out_.number(st.grade), out_.number(st.sizeCodes[k]),
                      scaled(s_.barX[k], kMillimetres, "strand x coordinate"),
                      scaled(s_.barY[k], kMillimetres, "strand y coordinate")});
 }
@@ -197,7 +198,7 @@ void SectionWriter::userEI() {
 void WriteSections(RecordLines& out, const AnalysisModel& m) {
     out.from("pile.sections");
     out.line("SECTIONS");
-    out.line(Number(m.sectionCount));
+    out.line(out.number(m.sectionCount));
     const bool si = m.options.unitSystem == UnitSystem::SI;
     for (int i = 1; i <= m.sectionCount; ++i) {
         out.from(Item("pile.sections", i));

@@ -127,6 +127,20 @@ TEST(CurrentFormatWriter, NamesTheReadablePathOfEveryLine) {
     EXPECT_EQ(originOf("SOIL LAYERS"), "soil.layers");
 }
 
+// The reader joins a layer's top within rounding of the bottom above to it
+// and keeps the depth as read in the layer's points: written as read, the
+// file reads back to the same model.
+TEST(CurrentFormatWriter, WritesALayerTopAsRead) {
+    const std::string input =
+        replaced(example("drilled_shaft_layered_soil.inp"), "5 15.0 40.0", "5 15.000000000001 40.0");
+    const LoadedModel loaded = LoadModelFromText(input);
+    ASSERT_TRUE(loaded.model) << loaded.message;
+    EXPECT_EQ(loaded.model->layers[2].topDepth, 15.0);
+    const CurrentFormatText written = WriteCurrentFormat(*loaded.model);
+    EXPECT_NE(written.text.find("\n5 15.000000000001 40\n"), std::string::npos) << written.text;
+    EXPECT_EQ(testing::RunDeck(written.text).plot, testing::RunDeck(input).plot);
+}
+
 TEST(CurrentFormatWriter, WritesAMicropileInTheLayoutOfItsRecords) {
     const auto model = std::make_unique<AnalysisModel>();
     AnalysisModel& m = *model;
@@ -198,6 +212,67 @@ TEST(CurrentFormatWriter, ModelsTheFormatCannotCarryFailNamingWhat) {
         EXPECT_TRUE(written.text.empty()) << c.expected;
         EXPECT_NE(written.error.find(c.expected), std::string::npos) << written.error;
         EXPECT_EQ(written.error.rfind("The current input format cannot carry ", 0), 0u) << written.error;
+    }
+}
+
+// Whatever the readers accept, damaged or not: a written text reads back,
+// and writes again to itself. Each line of two files dropped in turn, or
+// given a stray value, or replaced by -1.
+TEST(CurrentFormatWriter, EveryModelTheReadersAcceptReadsBackToItself) {
+    int written = 0;
+    for (const char* name : {"lrfd_bridge_shaft.inp", "older_untagged_elastic_pile_si.inp"}) {
+        const auto lines = Lines(example(name));
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            for (const char* change : {"drop", "stray", "-1"}) {
+                std::string text;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (i != at)
+                        text += lines[i] + "\n";
+                    else if (change == std::string("stray"))
+                        text += lines[i] + " 7\n";
+                    else if (change == std::string("-1"))
+                        text += "-1\n";
+                }
+                const LoadedModel loaded = LoadModelFromText(text);
+                if (!loaded.model) continue;
+                const CurrentFormatText first = WriteCurrentFormat(*loaded.model);
+                if (!first.ok()) continue;
+                ++written;
+                const LoadedModel again = LoadModelFromText(first.text);
+                ASSERT_TRUE(again.model) << name << " line " << at + 1 << " " << change << ": " << again.message;
+                EXPECT_EQ(WriteCurrentFormat(*again.model).text, first.text) << name << " line " << at + 1;
+            }
+    }
+    EXPECT_GT(written, 100);
+}
+
+// A model made elsewhere (the readable format) may hold what no reader
+// stores: it is refused by name, never written as a broken file.
+TEST(CurrentFormatWriter, RefusesAModelNoReaderCouldHoldNamingWhat) {
+    const struct {
+        void (*change)(AnalysisModel&);
+        const char* expected;
+    } cases[] = {
+        {[](AnalysisModel& m) { m.title[2] = "two\nlines"; }, "a title line that holds a line break"},
+        {[](AnalysisModel& m) { m.lrfdCombinations[1].name = std::string(257, 'x'); },
+         "a name of a load combination longer than 256 characters"},
+        {[](AnalysisModel& m) { m.loads[1].condition1 = std::nan(""); },
+         "a value that is not a finite number (nan) in loads[0]"},
+        {[](AnalysisModel& m) { m.sections[2].length = HUGE_VAL; }, "not a finite number (inf) in pile.sections[1]"},
+        {[](AnalysisModel& m) { m.sectionCount = 21; }, "21 pile sections (it takes 0 to 20)"},
+        {[](AnalysisModel& m) { m.layerCount = 41; }, "41 soil layers (it takes 0 to 40)"},
+        {[](AnalysisModel& m) { m.sections[1].barCount = -1; }, "-1 bars or strands of pile section 1"},
+    };
+    for (const auto& c : cases) {
+        LoadedModel loaded = LoadModelFromText(example("lrfd_bridge_shaft.inp"));
+        ASSERT_TRUE(loaded.model);
+        loaded.model->options.useLRFD = false;
+        loaded.model->loadCount = 1;
+        loaded.model->loads[1].type = PileHeadType::ShearAndMoment;
+        c.change(*loaded.model);
+        const CurrentFormatText written = WriteCurrentFormat(*loaded.model);
+        EXPECT_TRUE(written.text.empty()) << c.expected;
+        EXPECT_NE(written.error.find(c.expected), std::string::npos) << written.error;
     }
 }
 
