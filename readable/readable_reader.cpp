@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -430,9 +431,17 @@ std::unique_ptr<AnalysisModel> Complete(const AnalysisModel& m, const std::strin
     }
     LoadedModel loaded = LoadModelFromText(current.text);
     if (loaded.model) return std::move(loaded.model);
-    errors.push_back(
-        {file, 0, 0, "",
-         "the engine refused the input (status " + std::to_string(loaded.status) + "): " + loaded.message});
+    // A message that names a line of the converted text names its field.
+    std::string path;
+    static const std::regex kLine("line (?:no\\. )?([0-9]+)");
+    std::smatch match;
+    if (std::regex_search(loaded.message, match, kLine)) {
+        const std::size_t n = std::stoul(match[1].str());
+        if (n >= 1 && n <= current.lineOrigin.size()) path = current.lineOrigin[n - 1];
+    }
+    errors.push_back({file, 0, 0, path,
+                      "the engine refused the input as converted to the current format (status " +
+                          std::to_string(loaded.status) + "): " + loaded.message});
     return nullptr;
 }
 

@@ -198,14 +198,29 @@ TEST(ReadableInput, JsonIsReadAsTheSameModelWithTheSameStrictTypes) {
     EXPECT_NE(bad.errors[0].message.find("found the quoted text \"4\""), std::string::npos);
 }
 
-TEST(ReadableInput, WhatTheEngineRefusesAfterTheChecksIsAnErrorToo) {
-    std::string s = Slurp(kYamlPath);
-    // Bars that cannot be placed: the cover leaves no room in the shaft.
-    s.replace(s.find("cover: 4.0\n"), 11, "cover: 30\n");
-    const ReadableParse p = ReadReadableText(s, "pile.yaml");
-    EXPECT_FALSE(p.model);
-    ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
-    EXPECT_NE(p.errors[0].message.find("Input Data Error No. 37"), std::string::npos) << AllErrors(p);
+TEST(ReadableInput, WhatTheEngineRefusesAfterTheChecksIsAnErrorWithTheFieldItCameFrom) {
+    struct Case {
+        const char* find;
+        const char* replace;
+        const char* message;
+        const char* path;
+    };
+    const Case cases[] = {
+        // Bars that cannot be placed: the cover leaves no room in the shaft.
+        {"cover: 4.0\n", "cover: 30\n", "Input Data Error No. 37", ""},
+        // A layer whose bottom is above its top: the engine names the line.
+        {"top: 15\n      bottom: 40", "top: 15\n      bottom: 12", "Input Data Error No. 43", "soil.layers[1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string s = Slurp(kYamlPath);
+        s.replace(s.find(c.find), std::string(c.find).size(), c.replace);
+        const ReadableParse p = ReadReadableText(s, "pile.yaml");
+        EXPECT_FALSE(p.model);
+        ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
+        EXPECT_NE(p.errors[0].message.find(c.message), std::string::npos) << AllErrors(p);
+        EXPECT_EQ(p.errors[0].path, c.path);
+    }
 }
 
 }  // namespace
