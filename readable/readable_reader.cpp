@@ -24,6 +24,7 @@ using namespace readable;
 
 constexpr std::size_t kMaxInputBytes = 4u << 20;  // far above the largest model
 constexpr int kMaxFlowNesting = 64;
+constexpr int kMaxIndent = 200;  // the deepest field sits some 30 columns in
 constexpr int kMaxErrors = 50;
 
 class Reader {
@@ -401,6 +402,10 @@ bool Screen(const std::string& text, const std::string& file, std::vector<Readab
         if (c == '\t' && indent)
             return fail(line, column, "a tab in the indentation; indent with spaces (YAML does not allow tabs)");
         if (c != ' ' && c != '-') indent = false;
+        if (indent && column > kMaxIndent)
+            return fail(line, column,
+                        "the lines are indented or nested deeper than an input can be (" + std::to_string(kMaxIndent) +
+                            " columns)");
         if (quote) {
             if (c == quote) quote = 0;
             continue;
