@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -96,7 +97,9 @@ LoadedModel load(Fill fill) {
     if (!folder.ok())
         return refused(kStatusFileUnusable, "A temporary folder for reading the input cannot be created.");
     const FixedEnvironment env(folder.file(""), LocalTime{});
-    Run run(env);
+    // A run holds every table of an analysis: on the heap, not the stack.
+    const auto owned = std::make_unique<Run>(env);
+    Run& run = *owned;
     if (!run.report.open(folder.file("pile.out")) || !run.plot.open(folder.file("pile.plt")) ||
         !run.log.open(folder.file("pile.msg")))
         return refused(kStatusFileUnusable, "A temporary file for reading the input cannot be created.");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input/record_reader.h"
+#include "model/analysis_model.h"
 
 namespace drovi {
 namespace {
@@ -43,6 +44,21 @@ void RecordLines::values(std::initializer_list<std::string> items) {
         record += item;
     }
     line(record);
+}
+
+std::string RecordLines::number(double v) {
+    if (!std::isfinite(v)) fail("a value that is not a finite number (" + Number(v) + ") in " + origin_);
+    return Number(v);
+}
+
+std::string RecordLines::number(int v) { return Number(v); }
+
+void RecordLines::textRecord(const std::string& text, std::string_view what) {
+    if (text.find_first_of("\r\n") != std::string::npos)
+        fail(std::string(what) + " that holds a line break");
+    else if (text.size() > kTextRecordLength)
+        fail(std::string(what) + " longer than " + Number(static_cast<int>(kTextRecordLength)) + " characters");
+    line(text);
 }
 
 std::string Number(double v) {

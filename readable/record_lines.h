@@ -23,6 +23,13 @@ public:
     // One value record of several values.
     void values(std::initializer_list<std::string> items);
 
+    // A value of a record; a value that is not a finite number fails.
+    std::string number(double v);
+    std::string number(int v);
+    // A text record; one that holds a line break or is longer than a record
+    // fails.
+    void textRecord(const std::string& text, std::string_view what);
+
     // The first fault wins: it names what the current format cannot carry.
     void fail(std::string what) {
         if (error_.empty()) error_ = std::move(what);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "input/current/current_format.h"
 #include "readable/current_records.h"
 
 namespace drovi {
@@ -12,44 +13,6 @@ constexpr double kMillimetres = 1000.0;
 constexpr double kSquareMillimetres = 1.0E6;
 constexpr double kQuarticMillimetres = 1.0E12;
 
-struct Dimension {
-    double PileSection::*field;
-    bool scaled;
-    const char* what;
-};
-
-const Dimension kLength{&PileSection::length, false, "section length"};
-const Dimension kDiameter{&PileSection::diameter, true, "section diameter"};
-const Dimension kCasing{&PileSection::casingThickness, true, "casing or wall thickness"};
-const Dimension kYield{&PileSection::steelYield, false, "steel yield stress"};
-const Dimension kModulus{&PileSection::steelModulus, false, "steel elastic modulus"};
-const Dimension kCoreDiameter{&PileSection::coreDiameter, true, "core diameter"};
-const Dimension kCoreThickness{&PileSection::coreThickness, true, "core wall thickness"};
-const Dimension kCoreYield{&PileSection::coreYield, false, "core yield stress"};
-const Dimension kCoreModulus{&PileSection::coreModulus, false, "core elastic modulus"};
-const Dimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
-const Dimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
-
-// The records after the type, by section type, in the reader's order.
-const std::vector<Dimension> kDimensions[] = {
-    {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
-    {kLength, kDiameter},
-    {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength, kDiameter, kCasing, kYield, kModulus, kCoreDiameter, kCoreThickness, kCoreYield, kCoreModulus},
-    {kLength, kDiameter, kCasing, kYield, kModulus},
-    {kLength, kDiameter},
-    {kLength, kDiameter, kVoid},
-    {kLength, kDiameter, kChamfer},
-    {kLength, kDiameter, kVoid, kChamfer},
-    {kLength, kDiameter},
-    {kLength, kDiameter, kVoid},
-    {kLength},
-    {kLength},
-    {kLength, kDiameter},
-    // Micropile: a cased section with a core; the grout is its concrete.
-    {kLength, kDiameter, kCasing, kYield, kModulus, kCoreDiameter, kCoreThickness, kCoreYield, kCoreModulus},
-};
-
 class SectionWriter {
 public:
     SectionWriter(RecordLines& out, const PileSection& s, int number, bool si)
@@ -58,13 +21,13 @@ public:
     void write();
 
 private:
-    void real(double v) { out_.line(Number(v)); }
-    void integer(int v) { out_.line(Number(v)); }
+    void real(double v) { out_.line(out_.number(v)); }
+    void integer(int v) { out_.line(out_.number(v)); }
     std::string scaled(double v, double factor, const char* what) {
         return ScaledNumber(v, si_ ? factor : 1.0, out_, where(what));
     }
     void length(double v, const char* what) { out_.line(scaled(v, kMillimetres, what)); }
-    std::string where(const char* what) const { return std::string(what) + " of section " + Number(number_); }
+    std::string where(const char* what) const { return std::string(what) + " of section " + out_.number(number_); }
 
     void concrete();
     void rebar();
@@ -83,7 +46,7 @@ void SectionWriter::write() {
     integer(number_);
     // A cased shaft with a void core is type 3 given as -3.
     integer(s_.sectionType == SectionType::DrilledShaftWithCasingAndCore && !s_.coreFilled ? -3 : type);
-    for (const Dimension& d : kDimensions[type]) {
+    for (const SectionDimension& d : SectionDimensions(s_.sectionType)) {
         if (d.scaled)
             length(s_.*d.field, d.what);
         else
@@ -123,7 +86,7 @@ void SectionWriter::concrete() {
     out_.line("Input stress-strain curve for concrete");
     integer(c.curvePointCount);
     for (int k = 1; k <= c.curvePointCount; ++k)
-        out_.values({Number(k), Number(c.curveStrain[k]), Number(c.curveStress[k])});
+        out_.values({out_.number(k), out_.number(c.curveStrain[k]), out_.number(c.curveStress[k])});
 }
 
 void SectionWriter::rebar() {
@@ -154,7 +117,8 @@ void SectionWriter::rebar() {
     }
     integer(s_.barCount);
     for (int k = 1; k <= s_.barCount; ++k)
-        out_.values({Number(k), Number(r.barSizeIndex[k]), scaled(s_.barDiameter[k], kMillimetres, "bar diameter"),
+        out_.values({out_.number(k), out_.number(r.barSizeIndex[k]),
+                     scaled(s_.barDiameter[k], kMillimetres, "bar diameter"),
                      scaled(s_.barArea[k], kSquareMillimetres, "bar area"),
                      scaled(s_.barX[k], kMillimetres, "bar x coordinate"),
                      scaled(s_.barY[k], kMillimetres, "bar y coordinate")});
@@ -179,7 +143,7 @@ void SectionWriter::strands() {
     real(st.initialPrestressForce);
     real(st.prestressLossFraction);
     for (int k = 1; k <= s_.barCount; ++k)
-        out_.values({Number(k), Number(st.grade), Number(st.sizeCodes[k]),
+        out_.values({out_.number(k), out_.number(st.grade), out_.number(st.sizeCodes[k]),
                      scaled(s_.barX[k], kMillimetres, "strand x coordinate"),
                      scaled(s_.barY[k], kMillimetres, "strand y coordinate")});
 }
@@ -234,7 +198,7 @@ void SectionWriter::userEI() {
 void WriteSections(RecordLines& out, const AnalysisModel& m) {
     out.from("pile.sections");
     out.line("SECTIONS");
-    out.line(Number(m.sectionCount));
+    out.line(out.number(m.sectionCount));
     const bool si = m.options.unitSystem == UnitSystem::SI;
     for (int i = 1; i <= m.sectionCount; ++i) {
         out.from(Item("pile.sections", i));

@@ -213,7 +213,9 @@ TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
     EXPECT_TRUE(has(r.out, "Load case results (US customary units):"));
     EXPECT_TRUE(has(r.out, "    in             rad            in-lb         in              lb         in\n"));
     EXPECT_TRUE(has(r.out, "    3             0.169        0.000000         -1631000        0.0           20000"));
-    EXPECT_FALSE(has(r.out, "e-")) << r.out;
+    // In the table only: the paths above it may hold "e-" (a folder
+    // named readable-writer, say).
+    EXPECT_FALSE(has(r.out.substr(r.out.find("Load case results")), "e-")) << r.out;
     EXPECT_TRUE(work.exists("elastic_pile_in_soft_clay.html"));
 }
 

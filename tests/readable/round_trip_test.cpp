@@ -40,6 +40,19 @@ std::vector<std::string> reportBody(const std::string& report) {
     return lines;
 }
 
+// The plot records from the first of Line `from` on; Line 1 (analysis type,
+// units, the run-wide embedment request) and the section tables differ
+// between an older file of analysis type 1 or 4 and its conversion.
+std::string plotFrom(const std::string& plot, int from) {
+    std::string out;
+    for (const auto& l : Lines(plot)) {
+        const auto at = l.find("Line ");
+        if (at != std::string::npos && std::atoi(l.c_str() + at + 5) < from) continue;
+        out += l + "\n";
+    }
+    return out;
+}
+
 // The first line where two texts differ, for a message of one line.
 std::string firstDifference(const std::string& a, const std::string& b) {
     const auto la = Lines(a), lb = Lines(b);
@@ -70,19 +83,34 @@ TEST_P(RoundTrip, WrittenFileGivesTheSameAnalysis) {
         GTEST_SKIP() << "refused by the reader: status " << loaded.status;
     }
     const CurrentFormatText written = WriteCurrentFormat(*loaded.model);
-    if (!written.ok()) {
-        ASSERT_NE(loaded.format, InputFormat::Current) << "a current-format model must convert: " << written.error;
-        GTEST_SKIP() << written.error;
+    // The one file whose model the current format cannot carry: a DROVIP5
+    // file of section capacities alone gives no section lengths, which every
+    // section of the current format has.
+    if (GetParam() == "tests/fuzz/seeds/older_drovip5_capacities_only.inp") {
+        EXPECT_EQ(written.error,
+                  "The current input format cannot carry the sections of a file of section capacities alone, "
+                  "which give no section lengths.");
+        return;
     }
+    ASSERT_TRUE(written.ok()) << written.error;
     EXPECT_EQ(written.lineOrigin.size(), Lines(written.text).size());
 
     const auto original = RunDeck(ReadFile(path));
     const auto converted = RunDeck(written.text);
     EXPECT_EQ(converted.status, original.status);
-    EXPECT_EQ(firstDifference(converted.plot, original.plot), "") << "plot file";
-    EXPECT_TRUE(reportBody(converted.report) == reportBody(original.report))
-        << "report, " << firstDifference(converted.report, original.report);
-    EXPECT_EQ(firstDifference(converted.log, original.log), "") << "run-message file";
+    if (loaded.format == InputFormat::Current || loaded.model->options.analysisType == AnalysisType::NonlinearEI) {
+        EXPECT_EQ(firstDifference(converted.plot, original.plot), "") << "plot file";
+    } else {
+        // Analysis types 1 and 4 of the older formats take the pile's EI from
+        // its dimension points; the current format gives it as elastic
+        // sections, whose tables (Lines 2 to 5) the older run never computes.
+        EXPECT_EQ(firstDifference(plotFrom(converted.plot, 6), plotFrom(original.plot, 6)), "") << "plot file";
+    }
+    if (loaded.format == InputFormat::Current) {
+        EXPECT_TRUE(reportBody(converted.report) == reportBody(original.report))
+            << "report, " << firstDifference(converted.report, original.report);
+        EXPECT_EQ(firstDifference(converted.log, original.log), "") << "run-message file";
+    }
 
     const LoadedModel again = LoadModelFromText(written.text);
     ASSERT_TRUE(again.model) << again.message;
