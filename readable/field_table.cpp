@@ -67,7 +67,7 @@ constexpr std::uint32_t kRebarTypes = Bits(0, 1, 2, 3);
 constexpr std::uint32_t kCasedTypes = Bits(2, 3);
 constexpr std::uint32_t kStrandTypes = Bits(5, 6, 7, 8, 9, 10);
 constexpr std::uint32_t kConcreteTypes = kRebarTypes | kStrandTypes | Bit(14);
-constexpr std::uint32_t kRoundTypes = Bits(1, 2, 3, 4, 5, 6, 9, 10, 13, 14);
+constexpr std::uint32_t kRoundTypes = Bits(1, 2, 3, 4, 5, 6, 9, 10, 14);
 constexpr std::uint32_t kHollowTypes = Bits(6, 8, 10);
 constexpr std::uint32_t kElasticTypes = Bits(11, 12);
 constexpr std::uint32_t kNotShapesH = Bits(1, 2, 3, 6);
@@ -614,12 +614,23 @@ const Field kSectionFields[] = {
      BIND(m.sections[x.item].width)},
     {.key = "diameter",
      .kind = Kind::Number,
-     .description = "outside diameter (casing or pipe diameter; width of square and octagonal piles)",
+     .description = "outside diameter (of the casing or the pipe; across the flats of an octagonal pile)",
      .record = "SECTIONS: record 2",
      .units = kDim,
      .scale = Scale::SiMillimetre,
-     .when = kRoundTypes | Bits(7, 8),
-     .required = kRoundTypes | Bits(7, 8),
+     .when = kRoundTypes,
+     .required = kRoundTypes,
+     .min = 0,
+     .minOpen = true,
+     BIND(m.sections[x.item].diameter)},
+    {.key = "width",
+     .kind = Kind::Number,
+     .description = "width of the square pile",
+     .record = "SECTIONS: record 2",
+     .units = kDim,
+     .scale = Scale::SiMillimetre,
+     .when = Bits(7, 8),
+     .required = Bits(7, 8),
      .min = 0,
      .minOpen = true,
      BIND(m.sections[x.item].diameter)},

@@ -124,7 +124,11 @@ struct Block {
     std::span<const Field> fields;
 };
 
-constexpr std::uint32_t Bit(int code) { return 1u << (code < 0 ? -code : code); }
+// Codes are 0..16 (-3 for the void core shares 3's fields); others select nothing.
+constexpr std::uint32_t Bit(int code) {
+    const int c = code < 0 ? -code : code;
+    return c < 32 ? 1u << c : 0u;
+}
 template <typename... C>
 constexpr std::uint32_t Bits(C... codes) {
     return (Bit(codes) | ...);

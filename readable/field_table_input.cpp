@@ -125,7 +125,7 @@ const Field kOptionFields[] = {
      BIND(m.options.maxDeflection)},
     {.key = "tolerance",
      .kind = Kind::Number,
-     .description = "deflection tolerance for convergence",
+     .description = "deflection tolerance for convergence (USCS 1e-10 to 0.1 in, SI 2.5e-12 to 0.00254 m)",
      .record = "OPTIONS record 11, value 2",
      .units = kDeflection,
      .required = ~0u,

@@ -1,4 +1,5 @@
 // The JSON Schema and the input reference, made from the field table.
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -219,7 +220,10 @@ std::string TypeText(const Field& f) {
 std::string DefaultText(const Block& b, const Field& f) {
     if (f.required == ~0u && f.when == 0) return "required";
     std::string s;
-    if (f.required != 0) s = "required for " + (f.required == ~0u ? std::string("these") : NamesFor(b, f.required));
+    if (f.required != 0)
+        s = f.required == ~0u || (f.when != 0 && (f.required & f.when) == f.when)
+                ? std::string("required")
+                : "required for " + NamesFor(b, f.required);
     if (f.parentWhen != 0 && f.required != 0) s = "required for elastic_with_moment_capacity";
     std::string d;
     if (*f.defaultNote)
@@ -252,13 +256,29 @@ std::string AllowedText(const Field& f) {
 
 void BlockReference(const Block& b, std::string& out, std::set<const Block*>& done) {
     if (!done.insert(&b).second) return;
-    out += "\n## `" + std::string(*b.name ? b.name : "(top level)") + "`\n\n" + b.description + ".";
-    if (*b.discriminator)
+    std::string description = b.description;
+    description[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(description[0])));
+    out +=
+        "\n## " + (*b.name ? "`" + std::string(b.name) + "`" : std::string("Top level")) + "\n\n" + description + ".";
+    bool selects = false;
+    for (const Field& f : b.fields) selects = selects || f.when != 0;
+    if (*b.discriminator && selects)
         out += " The fields that belong depend on `" + std::string(b.discriminator) + "` (column \"for\").";
     out += "\n\n| field | type | unit USCS | unit SI | default | allowed | for | current format | meaning |\n";
     out += "|---|---|---|---|---|---|---|---|---|\n";
     for (const Field& f : b.fields) {
-        out += "| `" + std::string(f.key) + "` | " + TypeText(f) + " | " + f.units.uscs + " | " + f.units.si + " | " +
+        std::string uscs = f.units.uscs, si = f.units.si;
+        if (f.kind == Kind::Tuples) {
+            auto join = [&](const char* Units::*unit) {
+                std::string s;
+                for (const Column& c : f.columns)
+                    s += (s.empty() ? "" : ", ") + std::string(*(c.units.*unit) ? c.units.*unit : "-");
+                return s;
+            };
+            uscs = join(&Units::uscs);
+            si = join(&Units::si);
+        }
+        out += "| `" + std::string(f.key) + "` | " + TypeText(f) + " | " + uscs + " | " + si + " | " +
                Escape(DefaultText(b, f)) + " | " + Escape(AllowedText(f)) + " | " +
                (f.when ? NamesFor(b, f.when) : std::string("all")) + " | " + Escape(f.record) + " | " +
                Escape(f.description) + " |\n";

@@ -24,6 +24,7 @@ using namespace readable;
 
 constexpr std::size_t kMaxInputBytes = 4u << 20;  // far above the largest model
 constexpr int kMaxFlowNesting = 64;
+constexpr int kMaxIndent = 200;  // the deepest field sits some 30 columns in
 constexpr int kMaxErrors = 50;
 
 class Reader {
@@ -401,6 +402,10 @@ bool Screen(const std::string& text, const std::string& file, std::vector<Readab
         if (c == '\t' && indent)
             return fail(line, column, "a tab in the indentation; indent with spaces (YAML does not allow tabs)");
         if (c != ' ' && c != '-') indent = false;
+        if (indent && column > kMaxIndent)
+            return fail(line, column,
+                        "the lines are indented or nested deeper than an input can be (" + std::to_string(kMaxIndent) +
+                            " columns)");
         if (quote) {
             if (c == quote) quote = 0;
             continue;
@@ -431,9 +436,10 @@ std::unique_ptr<AnalysisModel> Complete(const AnalysisModel& m, const std::strin
     }
     LoadedModel loaded = LoadModelFromText(current.text);
     if (loaded.model) return std::move(loaded.model);
-    errors.push_back(
-        {file, 0, 0, FieldNamedBy(loaded.message, current.lineOrigin),
-         "the engine refused the input (status " + std::to_string(loaded.status) + "): " + loaded.message});
+    // A message that names a line of the converted text names its field.
+    errors.push_back({file, 0, 0, FieldNamedBy(loaded.message, current.lineOrigin),
+                      "the engine refused the input as converted to the current format (status " +
+                          std::to_string(loaded.status) + "): " + loaded.message});
     return nullptr;
 }
 

@@ -62,6 +62,69 @@ TEST(ReadableInput, SiDimensionsInMillimetresAndAnglesInDegreesComeBackExactly) 
     EXPECT_NE(written.find("pile_batter: -3.1\n"), std::string::npos) << written;
 }
 
+TEST(ReadableInput, EverySectionTypeAndOptionalBlockComesBackTheSame) {
+    const std::string path = std::string(DROVI_SOURCE_DIR) + "/tests/readable/inputs/every_section_type.yaml";
+    const ReadableParse first = ReadReadableFile(path);
+    ASSERT_TRUE(first.model) << AllErrors(first);
+    const AnalysisModel& m = *first.model;
+    ASSERT_EQ(m.sectionCount, 20);
+    // What the names select and what the engine derives from them.
+    EXPECT_EQ(m.sections[1].barCount, 4);
+    EXPECT_EQ(m.sections[2].barCount, 16);  // 8 positions of 2 bars
+    EXPECT_EQ(m.sections[3].barCount, 18);  // 6 positions of 3 bars
+    EXPECT_TRUE(m.sections[4].coreFilled);
+    EXPECT_EQ(m.sections[5].sectionType, SectionType::DrilledShaftWithCasingAndCore);
+    EXPECT_FALSE(m.sections[5].coreFilled);
+    EXPECT_EQ(m.sections[8].barCount, 4);
+    EXPECT_FALSE(m.sections[1].concrete.defaultTensileStrength);
+    EXPECT_EQ(m.sections[1].concrete.curvePointCount, 4);
+    EXPECT_EQ(m.sections[20].userEI.thrustCount, 2);
+    EXPECT_EQ(m.layers[2].model, SoilModel::UserPy);
+    EXPECT_EQ(m.userPyCurves[4].pointCount, 2);
+    EXPECT_EQ(m.userPyCurves[4].depth, 40.0);
+    EXPECT_EQ(m.strengthPoints[6].fieldTest, 2);
+    EXPECT_EQ(m.pyModifierCount, 2);
+    EXPECT_TRUE(m.options.computeInteraction);
+    EXPECT_EQ(m.options.interactionCode, 2);
+    EXPECT_EQ(m.loadCount, 3);
+    EXPECT_DOUBLE_EQ(m.slopeMinusBatter, 15.0 * 3.141592653589793 / 180.0);
+    // Written and read again: the same text, in both syntaxes.
+    for (ReadableSyntax syntax : {ReadableSyntax::Yaml, ReadableSyntax::Json}) {
+        const std::string text = WriteReadable(m, syntax);
+        const ReadableParse again = ReadReadableText(text, "again");
+        ASSERT_TRUE(again.model) << AllErrors(again) << text;
+        EXPECT_EQ(WriteReadable(*again.model, syntax), text);
+        EXPECT_EQ(WriteCurrentFormat(*again.model).text, WriteCurrentFormat(m).text);
+    }
+}
+
+TEST(ReadableInput, MicropileFieldsAreCheckedAndTheEngineSaysWhatIsMissing) {
+    const std::string yaml = R"(units: SI
+options: {max_iterations: 100, max_deflection: 0.25, tolerance: 0.0000025, increments: 100, print_increment: 5}
+pile:
+  sections:
+    - type: micropile
+      length: 10
+      diameter: 250
+      casing_thickness: 12
+      casing_yield: 550000
+      casing_modulus: 200000000
+      core_diameter: 63
+      core_thickness: 31.5
+      core_yield: 520000
+      core_modulus: 200000000
+      concrete: {compressive_strength: 30000, aggregate_size: 10}
+)";
+    const ReadableParse p = ReadReadableText(yaml, "micropile.yaml");
+    ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
+    EXPECT_NE(p.errors[0].message.find("Input Data Error No. 36"), std::string::npos) << AllErrors(p);
+    std::string missing = yaml;
+    missing.replace(missing.find("      core_yield: 520000\n"), 25, "");
+    const ReadableParse q = ReadReadableText(missing, "micropile.yaml");
+    ASSERT_FALSE(q.errors.empty());
+    EXPECT_EQ(q.errors[0].path, "pile.sections[0].core_yield");
+}
+
 struct Damage {
     const char* name;
     const char* find;     // text of the good input to replace ("" : `replace` is the whole input)
@@ -177,12 +240,17 @@ TEST(ReadableInput, OversizedAndDeeplyNestedFilesEndInAnErrorNotACrash) {
     const ReadableParse big = ReadReadableText(good + kBig, "big.yaml");
     ASSERT_FALSE(big.errors.empty());
     EXPECT_NE(big.errors[0].message.find("a readable input is at most 4 MiB"), std::string::npos);
-    // Block nesting that no bracket shows: indentation ten thousand deep.
+    // Block nesting that no bracket shows: indentation and dashes thousands deep.
     std::string deep;
-    for (int k = 0; k < 10000; ++k) deep += std::string(static_cast<std::size_t>(k), ' ') + "a:\n";
-    const ReadableParse nested = ReadReadableText(deep, "deep.yaml");
-    ASSERT_FALSE(nested.errors.empty());
-    EXPECT_FALSE(nested.model);
+    for (int k = 0; k < 2500; ++k) deep += std::string(static_cast<std::size_t>(k), ' ') + "a:\n";
+    std::string dashes = "units:\n";
+    for (int k = 0; k < 3000; ++k) dashes += "- ";
+    for (const std::string& text : {deep, dashes + "x\n"}) {
+        const ReadableParse nested = ReadReadableText(text, "deep.yaml");
+        ASSERT_FALSE(nested.errors.empty());
+        EXPECT_NE(nested.errors[0].message.find("indented or nested deeper than an input can be"), std::string::npos)
+            << nested.errors[0].message;
+    }
 }
 
 TEST(ReadableInput, JsonIsReadAsTheSameModelWithTheSameStrictTypes) {
@@ -198,14 +266,29 @@ TEST(ReadableInput, JsonIsReadAsTheSameModelWithTheSameStrictTypes) {
     EXPECT_NE(bad.errors[0].message.find("found the quoted text \"4\""), std::string::npos);
 }
 
-TEST(ReadableInput, WhatTheEngineRefusesAfterTheChecksIsAnErrorToo) {
-    std::string s = Slurp(kYamlPath);
-    // Bars that cannot be placed: the cover leaves no room in the shaft.
-    s.replace(s.find("cover: 4.0\n"), 11, "cover: 30\n");
-    const ReadableParse p = ReadReadableText(s, "pile.yaml");
-    EXPECT_FALSE(p.model);
-    ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
-    EXPECT_NE(p.errors[0].message.find("Input Data Error No. 37"), std::string::npos) << AllErrors(p);
+TEST(ReadableInput, WhatTheEngineRefusesAfterTheChecksIsAnErrorWithTheFieldItCameFrom) {
+    struct Case {
+        const char* find;
+        const char* replace;
+        const char* message;
+        const char* path;
+    };
+    const Case cases[] = {
+        // Bars that cannot be placed: the cover leaves no room in the shaft.
+        {"cover: 4.0\n", "cover: 30\n", "Input Data Error No. 37", ""},
+        // A layer whose bottom is above its top: the engine names the line.
+        {"top: 15\n      bottom: 40", "top: 15\n      bottom: 12", "Input Data Error No. 43", "soil.layers[1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string s = Slurp(kYamlPath);
+        s.replace(s.find(c.find), std::string(c.find).size(), c.replace);
+        const ReadableParse p = ReadReadableText(s, "pile.yaml");
+        EXPECT_FALSE(p.model);
+        ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
+        EXPECT_NE(p.errors[0].message.find(c.message), std::string::npos) << AllErrors(p);
+        EXPECT_EQ(p.errors[0].path, c.path);
+    }
 }
 
 }  // namespace
