@@ -40,6 +40,16 @@ TEST(HostArguments, ParsesOptionsAndInputs) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->lists, std::vector<std::string>{"cases.txt"});
     EXPECT_TRUE(o->html);
+    o = ParseArguments({"convert", "--force", "a.inp", "-o", "b.yaml"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->command, Command::Convert);
+    EXPECT_EQ(o->inputs, std::vector<std::string>{"a.inp"});
+    EXPECT_EQ(o->output, "b.yaml");
+    EXPECT_TRUE(o->force);
+    o = ParseArguments({"check", "a.yaml", "b.inp"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->command, Command::Check);
+    EXPECT_EQ(o->inputs.size(), 2u);
 }
 
 TEST(HostArguments, RejectsUsageErrors) {
@@ -51,7 +61,12 @@ TEST(HostArguments, RejectsUsageErrors) {
                                                        {"view"},
                                                        {"csv", "--html", "a.plt"},
                                                        {"view", "-o", "p.html", "a.plt", "b.plt"},
-                                                       {"-o", "x", "a.inp"}};
+                                                       {"-o", "x", "a.inp"},
+                                                       {"convert", "a.inp"},
+                                                       {"convert", "a.inp", "b.inp", "-o", "c.yaml"},
+                                                       {"check", "-o", "x", "a.inp"},
+                                                       {"check", "--html", "a.inp"},
+                                                       {"check"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseArguments(args, error)) << args.size();
