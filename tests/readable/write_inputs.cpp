@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
     int written = 0;
     for (int k = 2; k < argc; ++k) {
         const drovi::LoadedModel loaded = drovi::LoadModel(argv[k]);
-        // Inputs the engine refuses or that have no unit system have no twin.
-        if (!loaded.model || loaded.model->options.unitSystem == drovi::UnitSystem{} ||
-            !drovi::WriteCurrentFormat(*loaded.model).ok())
+        // Current-format inputs only (the older ones reach the readable format
+        // through the current format's reader); those the engine refuses or
+        // that have no unit system have no twin.
+        if (!loaded.model || loaded.format != drovi::InputFormat::Current ||
+            loaded.model->options.unitSystem == drovi::UnitSystem{} || !drovi::WriteCurrentFormat(*loaded.model).ok())
             continue;
         const std::filesystem::path stem =
             std::filesystem::path(argc > 0 ? argv[1] : ".") / std::filesystem::path(argv[k]).stem();
