@@ -302,7 +302,7 @@ void Reader::block(const Block& b, const YAML::Node& map, const std::string& pat
     // Keys once each; yaml-cpp keeps both entries of a repeated key.
     std::set<std::string> seen;
     for (auto it = map.begin(); it != map.end(); ++it) {
-        const YAML::Node& key = it->first;
+        const YAML::Node key = it->first;  // a copy: the iterator hands out a temporary
         if (!key.IsScalar()) {
             error(key, path, "expected a field name, found " + Found(key));
             continue;
