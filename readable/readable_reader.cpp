@@ -324,6 +324,13 @@ void Reader::block(const Block& b, const YAML::Node& map, const std::string& pat
         if (!it->first.IsScalar()) continue;
         const std::string key = it->first.Scalar();
         if (FindField(b, key, code, parentCode)) continue;
+        const bool otherParent = std::any_of(b.fields.begin(), b.fields.end(), [&](const Field& f) {
+            return key == f.key && Applies(f.when, code) && !Applies(f.parentWhen, parentCode);
+        });
+        if (otherParent) {
+            error(it->first, prefix + key, "the field does not belong to the type of the enclosing section");
+            continue;
+        }
         if (code != kNoCode && FindField(b, key, kNoCode, parentCode)) {
             const Field* d = FindField(b, b.discriminator, kNoCode, parentCode);
             error(it->first, prefix + key,
