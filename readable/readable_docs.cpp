@@ -173,6 +173,20 @@ Json SchemaMaker::make(const Block& b) {
                 test["required"] = Json::array({b.discriminator});
             Json then{{"propertyNames", Json{{"enum", Json(std::vector<std::string>(keys.begin(), keys.end()))}}}};
             if (!need.empty()) then["required"] = need;
+            // Fields of a sub-block that only some values here allow (the
+            // plastic moment of an elastic section with moment capacity).
+            for (const Field& f : b.fields) {
+                if (f.kind != Kind::Block || !Applies(f.when, c.code)) continue;
+                Json inner = Json::object();
+                for (const Field& g : f.child->fields) {
+                    if (g.parentWhen == 0) continue;
+                    if (!Applies(g.parentWhen, c.code))
+                        inner["properties"][g.key] = false;
+                    else if (g.required != 0)
+                        inner["required"].push_back(g.key);
+                }
+                if (!inner.empty()) then["properties"][f.key] = inner;
+            }
             cases.push_back(Json{{"if", test}, {"then", then}});
         }
         s["allOf"] = cases;

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
 #include "readable/current_writer.h"
 #include "readable/field_table.h"
-#include "readable/line_trace.h"
 #include "readable/model_loader.h"
 #include "readable/readable_format.h"
 #include "readable/readable_text.h"
@@ -302,7 +302,7 @@ void Reader::block(const Block& b, const YAML::Node& map, const std::string& pat
     // Keys once each; yaml-cpp keeps both entries of a repeated key.
     std::set<std::string> seen;
     for (auto it = map.begin(); it != map.end(); ++it) {
-        const YAML::Node key = it->first;  // a copy: the iterator hands out a temporary pair
+        const YAML::Node key = it->first;  // a copy: the iterator hands out a temporary
         if (!key.IsScalar()) {
             error(key, path, "expected a field name, found " + Found(key));
             continue;
@@ -324,6 +324,13 @@ void Reader::block(const Block& b, const YAML::Node& map, const std::string& pat
         if (!it->first.IsScalar()) continue;
         const std::string key = it->first.Scalar();
         if (FindField(b, key, code, parentCode)) continue;
+        const bool otherParent = std::any_of(b.fields.begin(), b.fields.end(), [&](const Field& f) {
+            return key == f.key && Applies(f.when, code) && !Applies(f.parentWhen, parentCode);
+        });
+        if (otherParent) {
+            error(it->first, prefix + key, "the field does not belong to the type of the enclosing section");
+            continue;
+        }
         if (code != kNoCode && FindField(b, key, kNoCode, parentCode)) {
             const Field* d = FindField(b, b.discriminator, kNoCode, parentCode);
             error(it->first, prefix + key,
@@ -437,7 +444,14 @@ std::unique_ptr<AnalysisModel> Complete(const AnalysisModel& m, const std::strin
     LoadedModel loaded = LoadModelFromText(current.text);
     if (loaded.model) return std::move(loaded.model);
     // A message that names a line of the converted text names its field.
-    errors.push_back({file, 0, 0, FieldNamedBy(loaded.message, current.lineOrigin),
+    std::string path;
+    static const std::regex kLine("line (?:no\\. )?([0-9]+)");
+    std::smatch match;
+    if (std::regex_search(loaded.message, match, kLine)) {
+        const std::size_t n = std::stoul(match[1].str());
+        if (n >= 1 && n <= current.lineOrigin.size()) path = current.lineOrigin[n - 1];
+    }
+    errors.push_back({file, 0, 0, path,
                       "the engine refused the input as converted to the current format (status " +
                           std::to_string(loaded.status) + "): " + loaded.message});
     return nullptr;

@@ -98,6 +98,15 @@ TEST(ReadableInput, EverySectionTypeAndOptionalBlockComesBackTheSame) {
     }
 }
 
+TEST(ReadableInput, APlasticMomentBelongsToAnElasticSectionWithMomentCapacityOnly) {
+    const std::string path =
+        std::string(DROVI_SOURCE_DIR) + "/tests/readable/inputs/refused/plastic_moment_of_plain_elastic.yaml";
+    const ReadableParse p = ReadReadableFile(path);
+    ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
+    EXPECT_EQ(p.errors[0].path, "pile.sections[13].elastic.plastic_moment");
+    EXPECT_EQ(p.errors[0].message, "the field does not belong to the type of the enclosing section");
+}
+
 TEST(ReadableInput, MicropileFieldsAreCheckedAndTheEngineSaysWhatIsMissing) {
     const std::string yaml = R"(units: SI
 options: {max_iterations: 100, max_deflection: 0.25, tolerance: 0.0000025, increments: 100, print_increment: 5}

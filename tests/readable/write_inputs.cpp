@@ -7,7 +7,6 @@
 #include "readable/current_writer.h"
 #include "readable/model_loader.h"
 #include "readable/readable_format.h"
-#include "readable/through_current.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -16,13 +15,12 @@ int main(int argc, char** argv) {
     }
     int written = 0;
     for (int k = 2; k < argc; ++k) {
-        drovi::LoadedModel loaded = drovi::LoadModel(argv[k]);
-        // An older layout's model as the current format carries it.
-        if (loaded.model && loaded.format != drovi::InputFormat::Current)
-            loaded = drovi::ThroughCurrentFormat(*loaded.model);
-        // Inputs the engine refuses or that have no unit system have no twin.
-        if (!loaded.model || loaded.model->options.unitSystem == drovi::UnitSystem{} ||
-            !drovi::WriteCurrentFormat(*loaded.model).ok())
+        const drovi::LoadedModel loaded = drovi::LoadModel(argv[k]);
+        // Current-format inputs only (the older ones reach the readable format
+        // through the current format's reader); those the engine refuses or
+        // that have no unit system have no twin.
+        if (!loaded.model || loaded.format != drovi::InputFormat::Current ||
+            loaded.model->options.unitSystem == drovi::UnitSystem{} || !drovi::WriteCurrentFormat(*loaded.model).ok())
             continue;
         const std::filesystem::path stem =
             std::filesystem::path(argc > 0 ? argv[1] : ".") / std::filesystem::path(argv[k]).stem();
