@@ -271,7 +271,10 @@ TEST(ReadableRun, TracesEngineLinesToFields) {
         if (std::string(command) == "check") args.insert(args.begin(), "check");
         const auto r = RunHost(args);
         EXPECT_EQ(r.exit, 1) << command;
-        EXPECT_TRUE(has(r.err, "gap.yaml: soil.layers[1]: the engine refused the input as converted to the current format (status 144)")) << r.err;
+        EXPECT_TRUE(has(
+            r.err,
+            "gap.yaml: soil.layers[1]: the engine refused the input as converted to the current format (status 144)"))
+            << r.err;
         EXPECT_TRUE(has(r.err, "Soil layer 2 (line ")) << r.err;
     }
     EXPECT_FALSE(dir.exists("gap.out"));
