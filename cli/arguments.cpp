@@ -27,11 +27,15 @@ bool parseSeconds(const std::string& text, double& seconds) {
 std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error) {
     Options o;
     std::size_t i = 0;
-    if (!args.empty() && (args[0] == "view" || args[0] == "csv")) {
-        o.command = args[0] == "view" ? Command::View : Command::Csv;
-        i = 1;
-    }
+    const std::pair<const char*, Command> commands[] = {
+        {"view", Command::View}, {"csv", Command::Csv}, {"convert", Command::Convert}, {"check", Command::Check}};
+    for (const auto& [name, command] : commands)
+        if (!args.empty() && args[0] == name) {
+            o.command = command;
+            i = 1;
+        }
     const bool analyse = o.command == Command::Analyse;
+    const bool convert = o.command == Command::Convert;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -52,7 +56,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
         } else if (a == "--version") {
             o.version = true;
         } else if (a == "--force") {
-            if (!analyseOnly()) return std::nullopt;
+            if (!convert && !analyseOnly()) return std::nullopt;
             o.force = true;
         } else if (a == "--keep-names") {
             if (!analyseOnly()) return std::nullopt;
@@ -87,8 +91,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
         } else if (a == "-o") {
-            if (analyse) {
-                error = "option -o applies to view and csv";
+            if (analyse || o.command == Command::Check) {
+                error = "option -o applies to convert, view and csv";
                 return std::nullopt;
             }
             if (!value(o.output)) return std::nullopt;
@@ -101,7 +105,11 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
     }
     if (o.help || o.version) return o;
     if (o.inputs.empty() && o.lists.empty()) {
-        error = analyse ? "no input file given" : "no plot file given";
+        error = analyse || convert || o.command == Command::Check ? "no input file given" : "no plot file given";
+        return std::nullopt;
+    }
+    if (convert && (o.inputs.size() != 1 || o.output.empty())) {
+        error = "convert takes one input file and -o OUTPUT";
         return std::nullopt;
     }
     if (!o.output.empty() && o.inputs.size() > 1) {
@@ -114,6 +122,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
 void PrintHelp(std::ostream& out) {
     out << "Usage: drovi [options] INPUT\n"
            "       drovi [options] INPUT... | FOLDER... | --list FILE\n"
+           "       drovi convert [--force] INPUT -o OUTPUT\n"
+           "       drovi check INPUT...\n"
            "       drovi view [-o PAGE] STEM.plt...\n"
            "       drovi csv [-o FILE] STEM.plt...\n"
            "\n"
@@ -123,6 +133,14 @@ void PrintHelp(std::ostream& out) {
            "status means and, per load case, the pile-head deflection and rotation and\n"
            "the largest moment and shear with their depths (read from the plot file),\n"
            "each column with four significant digits and its unit.\n"
+           "\n"
+           "INPUT is an input data file of the engine (.inp: the current format or an\n"
+           "older one) or a readable input (.yaml, .yml or .json, every field by its\n"
+           "name; see docs/input/). A readable input is checked first: a refused one is\n"
+           "reported with its file, line, column and field, and nothing is written.\n"
+           "Otherwise drovi converts it into STEM.yaml.inp (STEM.yml.inp, STEM.json.inp)\n"
+           "beside the outputs, the file the engine reads and the report names; drovi\n"
+           "writes that file again at every run and never replaces one it did not write.\n"
            "\n"
            "The run writes three files into the working folder, named from the input's\n"
            "name without its extension (STEM):\n"
@@ -158,6 +176,12 @@ void PrintHelp(std::ostream& out) {
            "take the loads, section lengths and cracking and yield marks from the\n"
            "report STEM.out beside the plot file.\n"
            "\n"
+           "drovi convert writes OUTPUT from INPUT (any input drovi runs) in the format\n"
+           "its extension names: .yaml or .yml (readable, YAML), .json (readable, JSON)\n"
+           "or .inp (the current format). It never writes over INPUT, and over an\n"
+           "existing OUTPUT only with --force. drovi check reads and checks each INPUT\n"
+           "as a run would, without analysing it, and prints OK or the errors.\n"
+           "\n"
            "Options:\n"
            "  --work-dir DIR    working folder for NAMES.DAT and the output files\n"
            "                    (default: the folder of INPUT); with several inputs,\n"
@@ -168,17 +192,19 @@ void PrintHelp(std::ostream& out) {
            "  --timeout SECONDS stop an analysis that runs longer, report it as failed\n"
            "                    and go on with the others (each input then runs in a\n"
            "                    process of its own, as with several inputs)\n"
-           "  --force           run although a NAMES.DAT is in the working folder\n"
+           "  --force           run although a NAMES.DAT is in the working folder;\n"
+           "                    (convert) replace an existing OUTPUT\n"
            "  --keep-names      leave NAMES.DAT in the working folder after the run\n"
            "  --user NAME       user name printed in the report head\n"
            "  --company NAME    company name printed in the report head\n"
-           "  -o FILE           (view, csv) the file to write, for one plot file\n"
+           "  -o FILE           (convert, view, csv) the file to write\n"
            "  --version         print the engine version and exit\n"
            "  --help            print this help and exit\n"
            "\n"
            "Exit status: 0 when every analysis ended normally or with warnings, 1 when\n"
-           "an input or runtime error ended one (or a plot file is damaged), 2 when\n"
-           "drovi itself could not run (usage errors, unusable files or folders).\n";
+           "an input or runtime error ended one (or a plot file is damaged, or convert\n"
+           "or check refused an input), 2 when drovi itself could not run (usage\n"
+           "errors, unusable files or folders).\n";
 }
 
 }  // namespace drovi::host

@@ -12,6 +12,8 @@ enum class Command {
     Analyse,  // drovi [options] INPUT... | DIR | --list FILE
     View,     // drovi view [-o PAGE] STEM.plt...
     Csv,      // drovi csv [-o FILE] STEM.plt...
+    Convert,  // drovi convert [--force] IN -o OUT
+    Check,    // drovi check IN...
 };
 
 struct Options {
@@ -19,7 +21,7 @@ struct Options {
     std::vector<std::string> inputs;  // input files or folders; plot files for view and csv
     std::vector<std::string> lists;   // files that list input files, one per line
     std::string workDir;              // empty: each input's folder
-    std::string output;               // view and csv with one plot file
+    std::string output;               // view and csv with one plot file; convert
     std::string user;
     std::string company;
     int jobs = 0;          // 0: one per core

@@ -21,6 +21,7 @@
 #include "cli/engine_call.h"
 #include "cli/html_page.h"
 #include "cli/number_format.h"
+#include "cli/readable_input.h"
 #include "cli/run_files.h"
 #include "cli/status.h"
 #include "cli/units.h"
@@ -37,7 +38,7 @@ bool isInputFile(const fs::directory_entry& e) {
     std::string ext = e.path().extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     std::error_code ec;
-    return ext == ".inp" && e.is_regular_file(ec);
+    return (ext == ".inp" || ext == ".yaml" || ext == ".yml" || ext == ".json") && e.is_regular_file(ec);
 }
 
 bool readList(const std::string& list, std::vector<std::string>& files, std::string& error) {
@@ -94,8 +95,9 @@ void copyProblem(ChildReport& r, const std::string& text) {
 struct Job {
     std::string input;  // as given
     std::optional<RunPlan> plan;
-    std::string hostError;  // why the input was not run
-    fs::path folder;        // private working folder
+    std::vector<std::string> lineOrigin;  // of a readable input's conversion
+    std::string hostError;                // why the input was not run
+    fs::path folder;                      // private working folder
     FileStamp reportBefore;
     pid_t pid = -1;
     int pipeFd = -1;
@@ -165,6 +167,8 @@ public:
                 }
                 if (job.plan)
                     for (const auto& key : keys) outputs.emplace(key, input);
+                // A readable input is converted once its outputs are known to be its own.
+                if (job.plan && job.plan->converted) convert(job);
             }
             jobs_.push_back(std::move(job));
         }
@@ -227,6 +231,20 @@ private:
             }
             std::this_thread::sleep_for(wait);
         }
+    }
+
+    // A readable input is read, checked and converted before any run starts.
+    static void convert(Job& job) {
+        Conversion c = ConvertReadableInput(job.plan->source.string());
+        if (!c.ok()) {
+            job.hostError = c.errors.front();
+            std::replace(job.hostError.begin(), job.hostError.end(), '\n', ' ');
+            if (c.errors.size() > 1)
+                job.hostError += "; " + std::to_string(c.errors.size()) + " errors, drovi check lists them all";
+        } else if (WriteConvertedInput(job.plan->input.string(), job.plan->source.string(), c.text, job.hostError)) {
+            job.lineOrigin = std::move(c.lineOrigin);
+        }
+        if (!job.hostError.empty()) job.plan.reset();
     }
 
     bool start(Job& job) {
@@ -336,6 +354,12 @@ std::string outcome(const Job& job, double timeout) {
             text += "; no report written";
     }
     if (r.problem[0]) text += std::string(text.empty() ? "" : ": ") + r.problem;
+    if (r.status > 100 && r.status < 200 && !job.lineOrigin.empty()) {
+        std::string trace =
+            TraceConvertedLines(ReadWholeFile(job.plan->names.runLog), job.lineOrigin,
+                                job.plan->input.filename().string(), job.plan->source.filename().string());
+        if (!trace.empty()) text += "; " + trace.substr(0, trace.find('\n'));
+    }
     return text;
 }
 
@@ -359,7 +383,7 @@ std::optional<InputList> CollectInputs(const Options& options, std::string& erro
             return std::nullopt;
         }
         if (found.empty()) {
-            error = "no input files (*.inp) in " + input;
+            error = "no input files (*.inp, *.yaml, *.yml, *.json) in " + input;
             return std::nullopt;
         }
         std::sort(found.begin(), found.end());

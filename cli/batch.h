@@ -13,8 +13,8 @@
 
 namespace drovi::host {
 
-// The input files named on the command line: files as given, the *.inp files
-// of each folder (sorted), the files of each list. `several` is set when the
+// The input files named on the command line: files as given, the input files
+// of each folder (*.inp, *.yaml, *.yml, *.json, sorted), the files of each list. `several` is set when the
 // inputs call for a batch: more than one file, a folder or a list.
 struct InputList {
     std::vector<std::string> files;

@@ -13,10 +13,12 @@
 #include "cli/answer.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/convert.h"
 #include "cli/csv_export.h"
 #include "cli/engine_call.h"
 #include "cli/html_page.h"
 #include "cli/plot_file.h"
+#include "cli/readable_input.h"
 #include "cli/run_files.h"
 #include "cli/status.h"
 
@@ -26,6 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitInputRefused = 1;  // as for an engine input error
 constexpr const char* kNamesFile = "NAMES.DAT";
 
 // Another program's NAMES.DAT, moved out of the way for one run (with
@@ -69,12 +72,22 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
         err << "drovi: " << error << '\n';
         return kExitUsage;
     }
+    // A readable input is read and checked before anything is written.
+    Conversion conversion;
+    if (plan->converted) {
+        conversion = ConvertReadableInput(plan->source.string());
+        if (!conversion.ok()) {
+            for (const auto& e : conversion.errors) err << e << '\n';
+            err << "drovi: " << plan->source.string() << " is refused; nothing was run or written.\n";
+            return kExitInputRefused;
+        }
+    }
     const fs::path namesFile = plan->outDir / kNamesFile;
     std::error_code ec;
     SetAsideNamesFile aside;
     const auto existing = fs::symlink_status(namesFile, ec);
     if (fs::exists(existing)) {
-        if (SameFile(namesFile, plan->input)) {
+        if (SameFile(namesFile, plan->source)) {
             err << "drovi: the input file is the NAMES.DAT of its working folder, from which the engine reads the\n"
                 << "names of its files; copy it to another name, or use --work-dir to run in another folder.\n";
             return kExitUsage;
@@ -94,6 +107,11 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
             return kExitUsage;
         }
         out << "The folder's own NAMES.DAT is set aside as " << aside.saved().string() << " for the run.\n";
+    }
+    if (plan->converted && !WriteConvertedInput(plan->input.string(), plan->source.string(), conversion.text, error)) {
+        err << "drovi: " << error << '\n';
+        if (!aside.restore()) err << "drovi: the earlier NAMES.DAT remains " << aside.saved().string() << '\n';
+        return kExitUsage;
     }
     if (!CreateNamesFile(namesFile, plan->namesLines)) {
         err << "drovi: cannot create " << namesFile.string() << '\n';
@@ -118,11 +136,15 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
 
     const int status = call.status;
     const bool report = WrittenByRun(reportBefore, plan->names.report, !call.messages.empty());
-    out << "\nInput data file:   " << plan->input.string() << '\n'
-        << "Output report:     " << plan->names.report << (report ? "" : "  (not written)") << '\n'
+    out << "\nInput data file:   " << plan->source.string() << '\n';
+    if (plan->converted) out << "Converted input:   " << plan->input.string() << '\n';
+    out << "Output report:     " << plan->names.report << (report ? "" : "  (not written)") << '\n'
         << "Plot output file:  " << plan->names.plot << '\n'
         << "Run-message file:  " << plan->names.runLog << '\n'
         << "\nStatus " << status << ": " << DescribeStatus(status) << '\n';
+    if (plan->converted && status > 100 && status < 200)
+        out << TraceConvertedLines(ReadWholeFile(plan->names.runLog), conversion.lineOrigin,
+                                   plan->input.filename().string(), plan->source.filename().string());
     if (status != 0) {
         if (report)
             out << "See the report " << plan->names.report << ".\n";
@@ -231,6 +253,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << "drovi " << kVersion << '\n';
         return 0;
     }
+    if (options->command == Command::Convert) return ConvertInput(*options, out, err);
+    if (options->command == Command::Check) return CheckInputs(*options, out, err);
     if (options->command != Command::Analyse) return convertPlotFiles(*options, out, err);
 
     const auto inputs = CollectInputs(*options, error);

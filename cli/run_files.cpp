@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "cli/readable_input.h"
+
 namespace drovi::host {
 namespace fs = std::filesystem;
 
@@ -51,32 +53,34 @@ std::optional<RunPlan> PlanRun(const std::string& input, const std::string& outD
                                const std::string& company, bool page, std::string& error) {
     std::error_code ec;
     RunPlan plan;
-    plan.input = fs::absolute(input, ec);
-    if (ec || !fs::exists(plan.input, ec)) {
+    plan.source = fs::absolute(input, ec);
+    if (ec || !fs::exists(plan.source, ec)) {
         error = "input file " + input + " not found";
         return std::nullopt;
     }
-    if (!fs::is_regular_file(plan.input, ec)) {
+    if (!fs::is_regular_file(plan.source, ec)) {
         error = "input " + input + " is not a regular file";
         return std::nullopt;
     }
-    plan.outDir = fs::absolute(outDir.empty() ? plan.input.parent_path() : fs::path(outDir), ec);
+    plan.outDir = fs::absolute(outDir.empty() ? plan.source.parent_path() : fs::path(outDir), ec);
     if (ec || !fs::is_directory(plan.outDir, ec)) {
         error = "working folder " + outDir + " does not exist";
         return std::nullopt;
     }
-    plan.names = OutputNamesFor(plan.input.string(), plan.outDir.string());
+    plan.names = OutputNamesFor(plan.source.string(), plan.outDir.string());
+    plan.converted = IsReadableInput(plan.source.string());
+    plan.input = plan.converted ? fs::path(ConvertedPathFor(plan.source.string(), plan.outDir.string())) : plan.source;
     plan.page = PagePathFor(plan.names.plot);
     const std::pair<const char*, std::string> outputs[] = {
         {"report", plan.names.report}, {"plot file", plan.names.plot}, {"run-message file", plan.names.runLog}};
     for (const auto& [role, path] : outputs)
-        if (SameFile(path, plan.input)) {
+        if (SameFile(path, plan.source)) {
             error = "the " + std::string(role) + " " + path +
                     " would overwrite the input file; give the input another " +
                     "extension than .out, .plt or .msg, or use --work-dir";
             return std::nullopt;
         }
-    if (page && SameFile(plan.page, plan.input)) {
+    if (page && SameFile(plan.page, plan.source)) {
         error = "the results page " + plan.page + " would overwrite the input file";
         return std::nullopt;
     }

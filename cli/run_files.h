@@ -23,7 +23,9 @@ OutputNames OutputNamesFor(const std::string& input, const std::string& workDir)
 std::string PagePathFor(const std::string& plotFile);
 
 struct RunPlan {
-    std::filesystem::path input;   // absolute
+    std::filesystem::path source;  // absolute: the file given
+    std::filesystem::path input;   // absolute: the file the engine reads, the source or its conversion
+    bool converted = false;        // a readable source, run through its conversion
     std::filesystem::path outDir;  // absolute
     OutputNames names;
     std::string page;                     // STEM.html in outDir
@@ -32,7 +34,8 @@ struct RunPlan {
 
 // Checks one input before its run: it is a regular file, the output folder
 // exists, no output file (nor the page, with `page`) is the input itself, and
-// every line fits NAMES.DAT. On failure returns nothing and the reason.
+// every line fits NAMES.DAT. A readable input (YAML, JSON) is read by the
+// engine from its conversion in the output folder (`ConvertedPathFor`). On failure returns nothing and the reason.
 std::optional<RunPlan> PlanRun(const std::string& input, const std::string& outDir, const std::string& user,
                                const std::string& company, bool page, std::string& error);
 

@@ -53,4 +53,16 @@ double distributedLoadAverage(const AnalysisModel& m, double s, double h) {
     return total / h;
 }
 
+void ElasticSectionFromPoints(PileSection& section, const DimensionPoint& top, const DimensionPoint& bottom) {
+    ElasticSectionData& e = section.elastic;
+    e.shape = ElasticShape::Circular;
+    e.elasticModulus = top.modulus;
+    e.topWidth = top.width;
+    e.bottomWidth = bottom.width;
+    e.topArea = top.area;
+    e.bottomArea = bottom.area;
+    e.topInertia = top.inertia;
+    e.bottomInertia = bottom.inertia;
+}
+
 }  // namespace drovi

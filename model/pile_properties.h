@@ -18,6 +18,10 @@ struct PileProperties {
 // linear in s, and E*I is interpolated as the product at each end.
 PileProperties pilePropertiesAt(const AnalysisModel& model, double s);
 
+// An elastic section of circular shape spanning two pile dimension points,
+// its stiffness theirs (the older formats' sections between their points).
+void ElasticSectionFromPoints(PileSection& section, const DimensionPoint& top, const DimensionPoint& bottom);
+
 // The distributed lateral load integrated over [s - h/2, s + h/2] (clipped
 // to the table) and divided by h; 0 without a table or outside it.
 double distributedLoadAverage(const AnalysisModel& model, double s, double h);

@@ -9,7 +9,9 @@ sub-folders) must include each other one way only.
     pile/                     3  discretization, solver, load-case iteration
     report/ study/            4  reports; studies that re-run load cases
     engine/                   5  DGO and the run driver
-    cli/                      beside: the host sees DGO and the version only
+    readable/                 3  the model read and written outside the engine
+                                 (sees model/ and input/, never the engine above)
+    cli/                      beside: the host sees DGO, the version and readable/
 
 Usage: check_layering.py ROOT. Prints every offending include; exit 1 if any."""
 import os
@@ -18,14 +20,18 @@ import sys
 
 FLOORS = {'base': 0, 'model': 1, 'input': 2, 'section': 2, 'soil': 2, 'pile': 3, 'report': 4, 'study': 4,
           'engine': 5}
+# Above model/ and input/, below cli/; no engine folder may include it.
+READABLE = 'readable'
+READABLE_MAY_INCLUDE = {'base', 'model', 'input'}
 # Same-floor arrows that are part of the design (never the reverse).
 SIDEWAYS = {('input', 'section'), ('study', 'report')}
 CLI_MAY_INCLUDE = {'engine/dgo.h', 'base/version.h'}
+CLI_MAY_INCLUDE_FOLDERS = {READABLE}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
 def sources(root):
-    for top in list(FLOORS) + ['cli']:
+    for top in list(FLOORS) + [READABLE, 'cli']:
         for d, _, files in os.walk(os.path.join(root, top)):
             for f in files:
                 if f.endswith(('.h', '.cpp')):
@@ -50,10 +56,19 @@ def main():
             if dst_dir != src_dir:
                 edges.setdefault(src_dir, set()).add(dst_dir)
             if src_top == 'cli':
-                if dst_top != 'cli' and inc not in CLI_MAY_INCLUDE:
-                    problems.append(f'{src}:{n}: the host includes "{inc}"; it sees only {sorted(CLI_MAY_INCLUDE)}')
+                if dst_top != 'cli' and inc not in CLI_MAY_INCLUDE and dst_top not in CLI_MAY_INCLUDE_FOLDERS:
+                    problems.append(f'{src}:{n}: the host includes "{inc}"; it sees only '
+                                    f'{sorted(CLI_MAY_INCLUDE)} and {READABLE}/')
                 continue
             if dst_top == src_top:
+                continue
+            if src_top == READABLE:
+                if dst_top not in READABLE_MAY_INCLUDE:
+                    problems.append(f'{src}:{n}: {READABLE}/ includes "{inc}"; it sees only '
+                                    f'{sorted(READABLE_MAY_INCLUDE)}')
+                continue
+            if dst_top == READABLE:
+                problems.append(f'{src}:{n}: the engine includes "{inc}"; {READABLE}/ lies above it')
                 continue
             if dst_top not in FLOORS:
                 problems.append(f'{src}:{n}: "{inc}" lies outside the engine')

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/messages.h"
 #include "input/record_checks.h"
@@ -12,6 +13,30 @@
 #include "model/analysis_model.h"
 
 namespace drovi {
+
+// Limits of the OPTIONS records.
+namespace options_limits {
+// The lower tolerance bounds are those the messages name, so that what the
+// engineer reads is what was checked.
+inline constexpr double kMinToleranceInches = 1E-10;
+inline constexpr double kMaxToleranceInches = static_cast<double>(0.1f);  // 0.1 itself passes
+inline constexpr double kMinToleranceMetres = 2.5E-12;
+inline constexpr double kMaxToleranceMetres = 0.00254;
+inline constexpr int kMinIterations = 30;
+inline constexpr int kMaxIterations = 1000;
+inline constexpr int kMinPileIncrements = 40;
+inline constexpr int kMaxPileIncrements = 500;
+}  // namespace options_limits
+
+// A record of SECTIONS after the section type: the field it fills and
+// whether SI input gives it in mm (stored in m).
+struct SectionDimension {
+    double PileSection::*field;
+    bool scaled;
+    const char* what;
+};
+// The dimension records of a section type, in the order they are read.
+const std::vector<SectionDimension>& SectionDimensions(SectionType type);
 
 void ReadOptions(RecordReader& in);
 void ReadSections(RecordReader& in);

@@ -9,17 +9,7 @@
 namespace drovi {
 namespace {
 
-// Convergence tolerance bounds. The lower bounds are those the messages
-// name, so that what the engineer reads is what was checked.
-constexpr double kMinToleranceInches = 1E-10;
-constexpr double kMaxToleranceInches = static_cast<double>(0.1f);  // 0.1 itself passes
-constexpr double kMinToleranceMetres = 2.5E-12;
-constexpr double kMaxToleranceMetres = 0.00254;
-
-constexpr int kMinIterations = 30;
-constexpr int kMaxIterationsLimit = 1000;
-constexpr int kMinIncrements = 40;
-constexpr int kMaxIncrements = 500;
+using namespace options_limits;
 
 // A YES/NO keyword record "<keyword> YES" or "<keyword> NO". On anything
 // else the message lines go to the report and the run ends with error 95.
@@ -91,7 +81,7 @@ bool readLoadingType(RecordReader& in) {
 bool readIterations(RecordReader& in) {
     auto& o = in.run().model->options;
     if (!in.values({ValueItem::Skip(), ValueItem::Int(o.maxIterations, "maximum number of iterations")})) return false;
-    if (o.maxIterations >= kMinIterations && o.maxIterations <= kMaxIterationsLimit) return true;
+    if (o.maxIterations >= kMinIterations && o.maxIterations <= kMaxIterations) return true;
     const std::string n = edit::I0(o.maxIterations);
     const std::string problem =
         o.maxIterations < kMinIterations
@@ -141,7 +131,7 @@ bool readTolerance(RecordReader& in) {
 bool readIncrements(RecordReader& in) {
     auto& o = in.run().model->options;
     if (!in.values({ValueItem::Skip(), ValueItem::Int(o.pileIncrements, "number of pile increments")})) return false;
-    if (o.pileIncrements < kMinIncrements) {
+    if (o.pileIncrements < kMinPileIncrements) {
         WriteMessage(
             in.run(), MessageTo::LogThenReport,
             {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
@@ -150,7 +140,7 @@ bool readIncrements(RecordReader& in) {
         in.run().terminate(ErrorCode::Input(55));
         return false;
     }
-    if (o.pileIncrements > kMaxIncrements) {
+    if (o.pileIncrements > kMaxPileIncrements) {
         WriteMessage(
             in.run(), MessageTo::LogThenReport,
             {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "",

@@ -19,50 +19,44 @@ constexpr double kPi = 3.141592653589793;
 
 constexpr int kErrorBarLayout = 37;
 
-// A dimension of a section type and whether SI input gives it in mm.
-struct Dimension {
-    double PileSection::*field;
-    bool scaled;
-    const char* what;
-};
+const SectionDimension kLength{&PileSection::length, false, "section length"};
+const SectionDimension kDiameter{&PileSection::diameter, true, "section diameter or width"};
+const SectionDimension kCasing{&PileSection::casingThickness, true, "casing or pipe wall thickness"};
+const SectionDimension kYield{&PileSection::steelYield, false, "steel yield stress"};
+const SectionDimension kModulus{&PileSection::steelModulus, false, "steel elastic modulus"};
+const SectionDimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
+const SectionDimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
 
-const Dimension kLength{&PileSection::length, false, "section length"};
-const Dimension kDiameter{&PileSection::diameter, true, "section diameter or width"};
-const Dimension kCasing{&PileSection::casingThickness, true, "casing or pipe wall thickness"};
-const Dimension kYield{&PileSection::steelYield, false, "steel yield stress"};
-const Dimension kModulus{&PileSection::steelModulus, false, "steel elastic modulus"};
-const Dimension kVoid{&PileSection::voidDiameter, true, "void diameter"};
-const Dimension kChamfer{&PileSection::chamfer, true, "corner chamfer"};
-
-const std::vector<Dimension> kCasingAndCore = {kLength,
-                                               kDiameter,
-                                               kCasing,
-                                               kYield,
-                                               kModulus,
-                                               {&PileSection::coreDiameter, true, "core diameter"},
-                                               {&PileSection::coreThickness, true, "core wall thickness"},
-                                               {&PileSection::coreYield, false, "core yield stress"},
-                                               {&PileSection::coreModulus, false, "core elastic modulus"}};
+// A casing and a steel core: cased shafts with a core.
+const std::vector<SectionDimension> kCasedWithCore = {kLength,
+                                                      kDiameter,
+                                                      kCasing,
+                                                      kYield,
+                                                      kModulus,
+                                                      {&PileSection::coreDiameter, true, "core diameter"},
+                                                      {&PileSection::coreThickness, true, "core wall thickness"},
+                                                      {&PileSection::coreYield, false, "core yield stress"},
+                                                      {&PileSection::coreModulus, false, "core elastic modulus"}};
 
 // A micropile: casing (wall 0 where uncased) and central bar (wall 0 for a
 // solid bar) in the places of the cased shaft's casing and core.
-const std::vector<Dimension> kMicropile = {kLength,
-                                           {&PileSection::diameter, true, "micropile diameter"},
-                                           {&PileSection::casingThickness, true, "casing wall thickness"},
-                                           {&PileSection::steelYield, false, "casing yield stress"},
-                                           {&PileSection::steelModulus, false, "casing elastic modulus"},
-                                           {&PileSection::coreDiameter, true, "bar diameter"},
-                                           {&PileSection::coreThickness, true, "bar wall thickness"},
-                                           {&PileSection::coreYield, false, "bar yield stress"},
-                                           {&PileSection::coreModulus, false, "bar elastic modulus"}};
+const std::vector<SectionDimension> kMicropile = {kLength,
+                                                  {&PileSection::diameter, true, "micropile diameter"},
+                                                  {&PileSection::casingThickness, true, "casing wall thickness"},
+                                                  {&PileSection::steelYield, false, "casing yield stress"},
+                                                  {&PileSection::steelModulus, false, "casing elastic modulus"},
+                                                  {&PileSection::coreDiameter, true, "bar diameter"},
+                                                  {&PileSection::coreThickness, true, "bar wall thickness"},
+                                                  {&PileSection::coreYield, false, "bar yield stress"},
+                                                  {&PileSection::coreModulus, false, "bar elastic modulus"}};
 
 // Records after the type, by section type (0..14; 11 and 12 read the length
-// here and their shape data apart).
-const std::vector<Dimension> kDimensions[] = {
+// here and their shape data apart; a micropile's grout is its concrete).
+const std::vector<SectionDimension> kDimensions[] = {
     {kLength, {&PileSection::depth, true, "section depth"}, {&PileSection::width, true, "section width"}},
     {kLength, kDiameter},
     {kLength, kDiameter, kCasing, kYield, kModulus},
-    kCasingAndCore,
+    kCasedWithCore,
     {kLength, kDiameter, kCasing, kYield, kModulus},
     {kLength, kDiameter},
     {kLength, kDiameter, kVoid},
@@ -140,7 +134,7 @@ bool SectionReader::read() {
             {"", "INPUT ERROR - Unrecognized section type " + edit::I0(type) + " for section number " + edit::I0(i_)});
     const SectionType kind = static_cast<SectionType>(type);
     s_.sectionType = kind;
-    for (const Dimension& d : kDimensions[type]) {
+    for (const SectionDimension& d : kDimensions[type]) {
         if (!real(s_.*d.field, d.what)) return false;
         if (d.scaled) s_.*d.field /= lengthScale();
         if (kind == SectionType::Micropile && d.field == &PileSection::length && !MicropileRecordsFollow(in_, i_))
@@ -494,6 +488,8 @@ void SectionReader::buildProfile() {
 }
 
 }  // namespace
+
+const std::vector<SectionDimension>& SectionDimensions(SectionType type) { return kDimensions[static_cast<int>(type)]; }
 
 void ReadSections(RecordReader& in) {
     auto& m = *in.run().model;

@@ -10,6 +10,7 @@
 #include "base/edit_format.h"
 #include "input/legacy/older_reader.h"
 #include "input/record_checks.h"
+#include "model/pile_properties.h"
 
 namespace drovi {
 namespace {
@@ -165,16 +166,7 @@ bool placeSections(OlderReader& r) {
         sec.length = p2.depth - p1.depth;
         sec.topDepth = p1.depth;
         sec.bottomDepth = p2.depth;
-        if (sec.sectionType != SectionType::Elastic) continue;
-        ElasticSectionData& e = sec.elastic;
-        e.shape = ElasticShape::Circular;
-        e.elasticModulus = p1.modulus;
-        e.topWidth = p1.width;
-        e.bottomWidth = p2.width;
-        e.topArea = p1.area;
-        e.bottomArea = p2.area;
-        e.topInertia = p1.inertia;
-        e.bottomInertia = p2.inertia;
+        if (sec.sectionType == SectionType::Elastic) ElasticSectionFromPoints(sec, p1, p2);
     }
     const double tip = m.dimensionProfile[m.dimensionPointCount].depth;
     if (tip != m.pileLength)

@@ -85,7 +85,7 @@ TEST(Batch, SeveralInputsCallForABatch) {
     testing::TempDir empty;
     o.inputs = {empty.path().string()};
     EXPECT_FALSE(CollectInputs(o, error));
-    EXPECT_NE(error.find("no input files (*.inp)"), std::string::npos);
+    EXPECT_NE(error.find("no input files (*.inp, *.yaml, *.yml, *.json)"), std::string::npos);
     EXPECT_EQ(RunHost({"--force", dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
     EXPECT_EQ(RunHost({"--work-dir", dir.file("nowhere"), dir.file("a.inp"), dir.file("b.INP")}).exit, 2);
 }

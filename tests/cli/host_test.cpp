@@ -40,6 +40,16 @@ TEST(HostArguments, ParsesOptionsAndInputs) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->lists, std::vector<std::string>{"cases.txt"});
     EXPECT_TRUE(o->html);
+    o = ParseArguments({"convert", "--force", "a.inp", "-o", "b.yaml"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->command, Command::Convert);
+    EXPECT_EQ(o->inputs, std::vector<std::string>{"a.inp"});
+    EXPECT_EQ(o->output, "b.yaml");
+    EXPECT_TRUE(o->force);
+    o = ParseArguments({"check", "a.yaml", "b.inp"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->command, Command::Check);
+    EXPECT_EQ(o->inputs.size(), 2u);
 }
 
 TEST(HostArguments, RejectsUsageErrors) {
@@ -51,7 +61,12 @@ TEST(HostArguments, RejectsUsageErrors) {
                                                        {"view"},
                                                        {"csv", "--html", "a.plt"},
                                                        {"view", "-o", "p.html", "a.plt", "b.plt"},
-                                                       {"-o", "x", "a.inp"}};
+                                                       {"-o", "x", "a.inp"},
+                                                       {"convert", "a.inp"},
+                                                       {"convert", "a.inp", "b.inp", "-o", "c.yaml"},
+                                                       {"check", "-o", "x", "a.inp"},
+                                                       {"check", "--html", "a.inp"},
+                                                       {"check"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseArguments(args, error)) << args.size();
@@ -224,7 +239,9 @@ TEST(HostRun, PrintsTheAnswerOfEveryLoadCase) {
     EXPECT_TRUE(has(r.out, "    5         y = 0.5000 in                 M = 0 kip-ft"));
     // An elastic pile has no capacity to check.
     EXPECT_FALSE(has(r.out, "Moment against the capacity")) << r.out;
-    EXPECT_FALSE(has(r.out, "e-")) << r.out;
+    // In the table only: the paths above it may hold "e-" (a folder
+    // named readable-writer, say).
+    EXPECT_FALSE(has(r.out.substr(r.out.find("Load case results")), "e-")) << r.out;
     EXPECT_TRUE(work.exists("elastic_pile_in_soft_clay.html"));
 }
 
