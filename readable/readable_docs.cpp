@@ -307,7 +307,7 @@ void CodeTable(const Block& b, const char* key, const char* title, std::string& 
     for (const Choice& c : f->choices) {
         std::string fields;
         for (const Field& g : b.fields)
-            if (g.when != 0 && Applies(g.when, c.code))
+            if (key == std::string(b.discriminator) && g.when != 0 && Applies(g.when, c.code))
                 fields += (fields.empty() ? "" : ", ") + std::string("`") + g.key + "`";
         out +=
             "| `" + std::string(c.name) + "` | " + std::to_string(c.code) + " | " + c.meaning + " | " + fields + " |\n";
