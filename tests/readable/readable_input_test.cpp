@@ -107,7 +107,9 @@ TEST(ReadableInput, APlasticMomentBelongsToAnElasticSectionWithMomentCapacityOnl
     EXPECT_EQ(p.errors[0].message, "the field does not belong to the type of the enclosing section");
 }
 
-TEST(ReadableInput, MicropileFieldsAreCheckedAndTheEngineSaysWhatIsMissing) {
+TEST(ReadableInput, MicropileFieldsFillTheSection) {
+    // An uncased bond length with a solid bar: the casing and the bar wall
+    // may be left out (0).
     const std::string yaml = R"(units: SI
 options: {max_iterations: 100, max_deflection: 0.25, tolerance: 0.0000025, increments: 100, print_increment: 5}
 pile:
@@ -115,23 +117,27 @@ pile:
     - type: micropile
       length: 10
       diameter: 250
-      casing_thickness: 12
-      casing_yield: 550000
-      casing_modulus: 200000000
-      core_diameter: 63
-      core_thickness: 31.5
-      core_yield: 520000
-      core_modulus: 200000000
+      bar_diameter: 63
+      bar_yield: 520000
+      bar_modulus: 200000000
       concrete: {compressive_strength: 30000, aggregate_size: 10}
 )";
     const ReadableParse p = ReadReadableText(yaml, "micropile.yaml");
-    ASSERT_EQ(p.errors.size(), 1u) << AllErrors(p);
-    EXPECT_NE(p.errors[0].message.find("Input Data Error No. 36"), std::string::npos) << AllErrors(p);
+    ASSERT_TRUE(p.errors.empty()) << AllErrors(p);
+    const PileSection& s = p.model->sections[1];
+    EXPECT_EQ(s.sectionType, SectionType::Micropile);
+    EXPECT_DOUBLE_EQ(s.diameter, 0.25);
+    EXPECT_DOUBLE_EQ(s.casingThickness, 0.0);
+    EXPECT_DOUBLE_EQ(s.coreDiameter, 0.063);
+    EXPECT_DOUBLE_EQ(s.coreThickness, 0.0);
+    EXPECT_DOUBLE_EQ(s.coreYield, 520000.0);
+
     std::string missing = yaml;
-    missing.replace(missing.find("      core_yield: 520000\n"), 25, "");
+    missing.replace(missing.find("      bar_yield: 520000\n"), 24, "");
     const ReadableParse q = ReadReadableText(missing, "micropile.yaml");
     ASSERT_FALSE(q.errors.empty());
-    EXPECT_EQ(q.errors[0].path, "pile.sections[0].core_yield");
+    EXPECT_EQ(q.errors[0].path, "pile.sections[0].bar_yield");
+
 }
 
 struct Damage {
