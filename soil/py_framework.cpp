@@ -19,6 +19,22 @@ NodeDepths DepthsOfNode(const Run& run, const PyLayerCall& call, int g) {
     return {run.nodes.X[g], run.nodes.Z[g]};
 }
 
+const std::byte* KeptNodeBytes(const Run& run, const PyLayerCall& call, int g) {
+    // Nodes that were never laid (set by hand) keep nothing.
+    if (call.pass != PyPass::Analysis || run.nodes.generation == 0) return nullptr;
+    const NodeRecord& r = run.soil.nodeRecords[g];
+    if (r.generation != run.nodes.generation || r.layer != call.layer) return nullptr;
+    return r.bytes;
+}
+
+std::byte* NodeBytesToKeep(Run& run, const PyLayerCall& call, int g) {
+    if (call.pass != PyPass::Analysis || run.nodes.generation == 0) return nullptr;
+    NodeRecord& r = run.soil.nodeRecords[g];
+    r.generation = run.nodes.generation;
+    r.layer = call.layer;
+    return r.bytes;
+}
+
 double EquivalentDepthAt(Run& run, const PyLayerCall& call, int g, double x, double z,
                          const EquivalentDepthInput& firstNode) {
     const int k = call.layer;

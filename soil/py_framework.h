@@ -3,10 +3,13 @@
 // layered soils, and the printed and plotted curve.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/analysis_model.h"
+#include "model/soil_state.h"
 #include "model/unit_labels.h"
 #include "soil/equivalent_depth.h"
 
@@ -41,6 +44,29 @@ struct NodeDepths {
     double x = 0.0;
 };
 NodeDepths DepthsOfNode(const Run& run, const PyLayerCall& call, int g);
+
+// A criterion's record of node g (its look-ups and its curve) kept by an
+// earlier analysis pass over the same nodes and the same layer: false
+// where there is none (the first pass after the nodes were laid, the
+// curve-report pass). The values come back as they were stored, so a
+// curve made from them is the curve the first pass made.
+const std::byte* KeptNodeBytes(const Run& run, const PyLayerCall& call, int g);
+std::byte* NodeBytesToKeep(Run& run, const PyLayerCall& call, int g);  // nullptr: keep nothing
+
+template <typename T>
+bool RecallNode(const Run& run, const PyLayerCall& call, int g, T& record) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kNodeRecordBytes);
+    const std::byte* kept = KeptNodeBytes(run, call, g);
+    if (kept == nullptr) return false;
+    std::memcpy(&record, kept, sizeof(T));
+    return true;
+}
+
+template <typename T>
+void KeepNode(Run& run, const PyLayerCall& call, int g, const T& record) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kNodeRecordBytes);
+    if (std::byte* to = NodeBytesToKeep(run, call, g)) std::memcpy(to, &record, sizeof(T));
+}
 
 // The equivalent depth zeq of node g at vertical depth x (z below the
 // ground surface), computing the layer's equivalent top depth at its first
