@@ -16,7 +16,8 @@ inline constexpr double kMatlockJ = 0.5;
 // What a criterion keeps of node k between the analysis passes of one
 // load case: the look-ups that depend on the node alone and the curve made
 // from them. Written by the layer `layer` for the nodes of generation
-// `generation` (0: never written).
+// `generation` (0: never written). The model does not change while the
+// nodes stand: every load case and trial lays its own.
 inline constexpr std::size_t kNodeRecordBytes = 192;
 struct NodeRecord {
     int generation = 0;
