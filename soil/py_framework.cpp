@@ -19,10 +19,10 @@ NodeDepths DepthsOfNode(const Run& run, const PyLayerCall& call, int g) {
     return {run.nodes.X[g], run.nodes.Z[g]};
 }
 
-const std::byte* KeptNodeBytes(const Run& run, const PyLayerCall& call, int g) {
+std::byte* KeptNodeBytes(Run& run, const PyLayerCall& call, int g) {
     // Nodes that were never laid (set by hand) keep nothing.
     if (call.pass != PyPass::Analysis || run.nodes.generation == 0) return nullptr;
-    const NodeRecord& r = run.soil.nodeRecords[g];
+    NodeRecord& r = run.soil.nodeRecords[g];
     if (r.generation != run.nodes.generation || r.layer != call.layer) return nullptr;
     return r.bytes;
 }
@@ -72,14 +72,6 @@ void LayerResistance::atNode(int g, double q, double s) {
     if (g != first_) between(above_, q);
     if (g == last_) belowLastNode(q, bottom_ - s);
     above_ = q;
-}
-
-void LayerResistance::between(double above, double here) { total_ += (above + here) * h_ / 2.0; }
-
-void LayerResistance::belowLastNode(double q, double length) { total_ += q * length; }
-
-void LayerResistance::wholeLayerAboveHead(double average) {
-    if (applies_) total_ = average * thickness_;
 }
 
 bool StoreSecantModulus(Run& run, int g, double Es, bool checkNumber, bool nodeInMessage) {

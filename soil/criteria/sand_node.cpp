@@ -26,8 +26,8 @@ void runtimeError13(Run& run) {
 }  // namespace
 
 bool ReadSandNode(Run& run, const PyLayerCall& call, int g, SandNode& n) {
-    if (SandNode kept; RecallNode(run, call, g, kept)) {
-        n = kept;
+    if (const SandNode* kept = KeptNode<SandNode>(run, call, g)) {
+        n = *kept;
         n.y = run.nodes.y[g];
         return true;
     }

@@ -139,18 +139,23 @@ void makeCurve(Run& run, const PyLayerCall& call, int g, SoftClayNode& n, bool r
     if (!remake && zeq == n.curve.zeq && slopeFactor == n.slopeFactor) return;
     n.slopeFactor = slopeFactor;
     n.curve = MakeSoftClayCurve(SoftClayInput{n.c, n.b, n.gamma, n.eps50, n.z, zeq, slopeFactor, cyclic});
-    KeepNode(run, call, g, n);
 }
 
-// False when the run ended.
+// The node as an earlier pass kept it, at its deflection now; nullptr
+// where the pass must look it up.
+SoftClayNode* keptSoftClay(Run& run, const PyLayerCall& call, int g) {
+    SoftClayNode* n = KeptNode<SoftClayNode>(run, call, g);
+    if (n == nullptr) return nullptr;
+    if (n->warning != 0) RecordWarning(run.warnings, n->warning);
+    n->y = run.nodes.y[g];
+    makeCurve(run, call, g, *n, false);
+    return n;
+}
+
+// The node looked up and kept; false when the run ended.
 bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
-    if (RecallNode(run, call, g, n)) {
-        if (n.warning != 0) RecordWarning(run.warnings, n.warning);
-        n.y = run.nodes.y[g];
-        makeCurve(run, call, g, n, false);
-        return true;
-    }
     const auto& m = *run.model;
+    n = SoftClayNode{};
     n.d = DepthsOfNode(run, call, g);
     const double x = n.d.x;
     n.z = x - m.groundSurfaceDepth;
@@ -182,6 +187,7 @@ bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
     }
     n.y = run.nodes.y[g];
     makeCurve(run, call, g, n, true);
+    KeepNode(run, call, g, n);
     return true;
 }
 
@@ -203,9 +209,11 @@ void Compute_PY_SoftClay(Run& run, const PyLayerCall& call) {
     // Static: pu; cyclic: the plateau S and, above Xr, the residual R.
     LayerResistance resistance(run, call);
     SoftClayCurve above;
+    SoftClayNode lookedUp;
     for (int g = call.first; g <= call.last; ++g) {
-        SoftClayNode n;
-        if (!softClayAt(run, call, g, n)) return;
+        const SoftClayNode* kept = keptSoftClay(run, call, g);
+        if (kept == nullptr && !softClayAt(run, call, g, lookedUp)) return;
+        const SoftClayNode& n = kept != nullptr ? *kept : lookedUp;
         const SoftClayCurve& k = n.curve;
         if (g != call.first) {
             if (!cyclic) {

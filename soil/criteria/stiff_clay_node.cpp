@@ -25,8 +25,8 @@ void runtimeError13(Run& run) {
 }  // namespace
 
 bool ReadStiffClayNode(Run& run, const PyLayerCall& call, int g, StiffClayNode& n) {
-    if (StiffClayNode kept; RecallNode(run, call, g, kept)) {
-        n = kept;
+    if (const StiffClayNode* kept = KeptNode<StiffClayNode>(run, call, g)) {
+        n = *kept;
         return true;
     }
     const auto& m = *run.model;
