@@ -2,7 +2,8 @@
 // after it (look-ups and curves) must give bit for bit what a pass that
 // keeps nothing gives, also where the deflection changes a curve: the slope
 // factor of the clays and, through the resistance of the layers above, the
-// equivalent depth of the layers below.
+// equivalent depth of the layers below; and the curves printed at the
+// user's depths between two passes must not take the nodes' place.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,6 +44,12 @@ TEST(NodeRecords, KeptValuesGiveTheModuliOfAFreshPass) {
         drovi::Run& run = t.run;
         deflect(run, 0.8);
         RunPyAnalysisPass(run);  // keeps its look-ups and curves
+        ASSERT_FALSE(run.failed()) << t.report();
+        // Curves printed at depths numbered like nodes keep nothing.
+        run.model->pyOutputDepthCount = 2;
+        run.model->pyOutputDepths[1] = 30.0;
+        run.model->pyOutputDepths[2] = 100.0;
+        OutputPyCurvesAtDepths(run);
         ASSERT_FALSE(run.failed()) << t.report();
         // Deflections of the other sign: another slope factor and another
         // resistance above the sand and the stiff clay.
