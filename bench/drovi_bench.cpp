@@ -25,6 +25,7 @@
 #include "section/initialize_ei_vars.h"
 #include "section/moment_curvature/moment_curvature.h"
 #include "section/section_driver.h"
+#include "soil/passes/py_passes.h"
 
 namespace {
 
@@ -196,6 +197,25 @@ void BM_LoadCaseFromDeck(benchmark::State& state) {
     state.SetLabel(kDeckNames[state.range(0)]);
 }
 BENCHMARK(BM_LoadCaseFromDeck)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One p-y pass over the converged nodes of the deck's first load case, as
+// a pass of the iteration makes it: from the look-ups and curves the first
+// pass kept (argument 0), or computing them afresh at every node, as nodes
+// that keep nothing do (argument 1).
+void BM_PyPassFromDeck(benchmark::State& state) {
+    PreparedDeck deck(kDecks[0]);
+    if (!deck.ok) return state.SkipWithError("the deck failed");
+    RunLoadCase(deck.run, 1);
+    const bool fresh = state.range(0) != 0;
+    if (fresh) deck.run.nodes.generation = 0;
+    for (auto _ : state) {
+        RunPyAnalysisPass(deck.run);
+        if (deck.run.failed()) state.SkipWithError("the pass failed");
+        benchmark::DoNotOptimize(deck.run.nodes.Es[2]);
+    }
+    state.SetLabel(std::string(kDeckNames[0]) + (fresh ? ", nothing kept" : ", kept look-ups and curves"));
+}
+BENCHMARK(BM_PyPassFromDeck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // NAMES.DAT to status line: report, plot file and run-message file written.
 // Argument 1 picks the deck; argument 2 = 1 removes the outputs between

@@ -1,5 +1,6 @@
 #include "cli/plot_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +48,11 @@ bool parseReal(std::string_view text, double& value) {
     if (i < s.size() && s[i] == '.') ++i;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
     if (i == digitsStart || (i == digitsStart + 1 && s[digitsStart] == '.')) return false;
-    std::string number(s.substr(0, i));
+    // Mantissa and exponent in a fixed buffer: a plot file holds thousands
+    // of numbers, and the host's share of a run is kept small.
+    char number[48];
+    if (s.size() + 1 > sizeof number) return false;
+    std::size_t n = s.copy(number, i);
     if (i < s.size()) {
         std::string_view exponent = s.substr(i);
         if (exponent[0] == 'E' || exponent[0] == 'e') {
@@ -57,12 +62,18 @@ bool parseReal(std::string_view text, double& value) {
         }
         if (exponent.empty() || (exponent[0] != '+' && exponent[0] != '-')) return false;
         if (!allDigits(exponent.substr(1))) return false;
-        number += 'E';
-        number += exponent;
+        number[n++] = 'E';
+        n += exponent.copy(number + n, exponent.size());
     }
-    char* end = nullptr;
-    value = std::strtod(number.c_str(), &end);
-    return end == number.c_str() + number.size();
+    // from_chars rounds as strtod does, without the locale; it takes no
+    // leading '+' and leaves values out of range to strtod.
+    const char* first = number[0] == '+' ? number + 1 : number;
+    const auto [end, error] = std::from_chars(first, number + n, value);
+    if (error == std::errc{}) return end == number + n;
+    number[n] = '\0';
+    char* stop = nullptr;
+    value = std::strtod(number, &stop);
+    return stop == number + n;
 }
 
 bool parseInt(std::string_view text, int& value) {

@@ -45,6 +45,9 @@ struct PileNodes {
     int count = 0;        // N = n + 1
     double length = 0.0;  // L of the current load case
     double h = 0.0;       // increment length L / n
+    // Counts the times the nodes were laid: what a pass keeps per node
+    // (SoilState::nodeRecords) holds for one generation only.
+    int generation = 0;
 
     NodeArray X;       // distance along the pile from the head
     NodeArray Z;       // vertical depth below the head, X cos(batter)

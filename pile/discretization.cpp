@@ -15,6 +15,7 @@ void DiscretizePile(const AnalysisModel& m, PileNodes& nodes, double length) {
     nodes.count = nodes.increments + 1;
     nodes.length = length;
     nodes.h = nodes.length / nodes.increments;
+    ++nodes.generation;
     const double c = std::cos(m.pileBatter);
     for (int k = 1; k <= nodes.count; ++k) nodes.X[k] = (k - 1) * nodes.h;
     nodes.X[nodes.count] = nodes.length;

@@ -19,6 +19,22 @@ NodeDepths DepthsOfNode(const Run& run, const PyLayerCall& call, int g) {
     return {run.nodes.X[g], run.nodes.Z[g]};
 }
 
+std::byte* KeptNodeBytes(Run& run, const PyLayerCall& call, int g) {
+    // Nodes that were never laid (set by hand) keep nothing.
+    if (call.pass != PyPass::Analysis || run.nodes.generation == 0) return nullptr;
+    NodeRecord& r = run.soil.nodeRecords[g];
+    if (r.generation != run.nodes.generation || r.layer != call.layer) return nullptr;
+    return r.bytes;
+}
+
+std::byte* NodeBytesToKeep(Run& run, const PyLayerCall& call, int g) {
+    if (call.pass != PyPass::Analysis || run.nodes.generation == 0) return nullptr;
+    NodeRecord& r = run.soil.nodeRecords[g];
+    r.generation = run.nodes.generation;
+    r.layer = call.layer;
+    return r.bytes;
+}
+
 double EquivalentDepthAt(Run& run, const PyLayerCall& call, int g, double x, double z,
                          const EquivalentDepthInput& firstNode) {
     const int k = call.layer;
@@ -56,14 +72,6 @@ void LayerResistance::atNode(int g, double q, double s) {
     if (g != first_) between(above_, q);
     if (g == last_) belowLastNode(q, bottom_ - s);
     above_ = q;
-}
-
-void LayerResistance::between(double above, double here) { total_ += (above + here) * h_ / 2.0; }
-
-void LayerResistance::belowLastNode(double q, double length) { total_ += q * length; }
-
-void LayerResistance::wholeLayerAboveHead(double average) {
-    if (applies_) total_ = average * thickness_;
 }
 
 bool StoreSecantModulus(Run& run, int g, double Es, bool checkNumber, bool nodeInMessage) {

@@ -3,10 +3,14 @@
 // layered soils, and the printed and plotted curve.
 #pragma once
 
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/analysis_model.h"
+#include "model/soil_state.h"
 #include "model/unit_labels.h"
 #include "soil/equivalent_depth.h"
 
@@ -42,6 +46,29 @@ struct NodeDepths {
 };
 NodeDepths DepthsOfNode(const Run& run, const PyLayerCall& call, int g);
 
+// A criterion's record of node g (its look-ups and its curve) kept by an
+// earlier analysis pass over the same nodes and the same layer: nullptr
+// where there is none (the first pass after the nodes were laid, the
+// curve-report pass). The values come back as they were stored, so a
+// curve made from them is the curve the first pass made; a criterion may
+// update its record in place.
+std::byte* KeptNodeBytes(Run& run, const PyLayerCall& call, int g);
+std::byte* NodeBytesToKeep(Run& run, const PyLayerCall& call, int g);  // nullptr: keep nothing
+
+template <typename T>
+T* KeptNode(Run& run, const PyLayerCall& call, int g) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kNodeRecordBytes);
+    std::byte* kept = KeptNodeBytes(run, call, g);
+    // KeepNode's copy created the record there.
+    return kept == nullptr ? nullptr : std::launder(reinterpret_cast<T*>(kept));
+}
+
+template <typename T>
+void KeepNode(Run& run, const PyLayerCall& call, int g, const T& record) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kNodeRecordBytes);
+    if (std::byte* to = NodeBytesToKeep(run, call, g)) std::memcpy(to, &record, sizeof(T));
+}
+
 // The equivalent depth zeq of node g at vertical depth x (z below the
 // ground surface), computing the layer's equivalent top depth at its first
 // node in an analysis pass when the method is available for the layer.
@@ -61,12 +88,14 @@ public:
     // node q over the rest of the layer below s.
     void atNode(int g, double q, double s);
     // The trapezoid from the node above to this one: (above + here) h / 2.
-    void between(double above, double here);
+    void between(double above, double here) { total_ += (above + here) * h_ / 2.0; }
     // At the last node: the resistance q over the `length` below it.
-    void belowLastNode(double q, double length);
+    void belowLastNode(double q, double length) { total_ += q * length; }
     // A first layer whose top lies above the pile head: the whole layer at
     // the average resistance per length, in place of the sum.
-    void wholeLayerAboveHead(double average);
+    void wholeLayerAboveHead(double average) {
+        if (applies_) total_ = average * thickness_;
+    }
 
 private:
     double scratch_ = 0.0;

@@ -26,6 +26,11 @@ void runtimeError13(Run& run) {
 }  // namespace
 
 bool ReadSandNode(Run& run, const PyLayerCall& call, int g, SandNode& n) {
+    if (const SandNode* kept = KeptNode<SandNode>(run, call, g)) {
+        n = *kept;
+        n.y = run.nodes.y[g];
+        return true;
+    }
     const auto& m = *run.model;
     n.d = DepthsOfNode(run, call, g);
     n.y = call.pass == PyPass::Analysis ? run.nodes.y[g] : DeflectionAtDepth(run, n.d.x);
@@ -37,6 +42,7 @@ bool ReadSandNode(Run& run, const PyLayerCall& call, int g, SandNode& n) {
     n.phi = n.phiDegrees * kDegreesToRadians;
     n.pm = pMultiplierAt(m, n.d.s);
     n.ym = yMultiplierAt(m, n.d.s);
+    KeepNode(run, call, g, static_cast<const SandNode&>(n));
     return true;
 }
 

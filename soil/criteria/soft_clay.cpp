@@ -118,15 +118,44 @@ double DefaultSoftClayE50(double c, UnitSystem units) {
 
 namespace {
 
-// The curve of node g and what its header prints; false when the run ended.
+// The curve of node g and what its header prints. All but the deflection,
+// the equivalent depth and the slope factor depend on the node alone.
 struct SoftClayNode {
     NodeDepths d;
     double z = 0.0, b = 0.0, c = 0.0, gamma = 0.0, eps50 = 0.0, pm = 1.0, ym = 1.0, y = 0.0;
+    int warning = 0;  // recorded again at every pass
+    double slopeFactor = 1.0;
     SoftClayCurve curve;
 };
 
+// The curve of node n at its deflection n.y, unless the one it holds was
+// made for the same equivalent depth and slope factor.
+void makeCurve(Run& run, const PyLayerCall& call, int g, SoftClayNode& n, bool remake) {
+    const auto& m = *run.model;
+    const bool cyclic = m.options.cyclic;
+    const double zeq = EquivalentDepthAt(run, call, g, n.d.x, n.z,
+                                         EquivalentDepthInput{n.b, n.c, n.gamma, 0.0, 0.0, 0.4, n.z, cyclic});
+    const double slopeFactor = ClaySlopeFactor(m.slopeMinusBatter, n.y, ZeroDeflection::NoReduction, kCos45Single);
+    if (!remake && zeq == n.curve.zeq && slopeFactor == n.slopeFactor) return;
+    n.slopeFactor = slopeFactor;
+    n.curve = MakeSoftClayCurve(SoftClayInput{n.c, n.b, n.gamma, n.eps50, n.z, zeq, slopeFactor, cyclic});
+}
+
+// The node as an earlier pass kept it, at its deflection now; nullptr
+// where the pass must look it up.
+SoftClayNode* keptSoftClay(Run& run, const PyLayerCall& call, int g) {
+    SoftClayNode* n = KeptNode<SoftClayNode>(run, call, g);
+    if (n == nullptr) return nullptr;
+    if (n->warning != 0) RecordWarning(run.warnings, n->warning);
+    n->y = run.nodes.y[g];
+    makeCurve(run, call, g, *n, false);
+    return n;
+}
+
+// The node looked up and kept; false when the run ended.
 bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
     const auto& m = *run.model;
+    n = SoftClayNode{};
     n.d = DepthsOfNode(run, call, g);
     const double x = n.d.x;
     n.z = x - m.groundSurfaceDepth;
@@ -139,9 +168,10 @@ bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
     n.ym = yMultiplierAt(m, n.d.s);
     if (!AtInteriorStrengthPoint(m, x)) {
         if (m.options.unitSystem == UnitSystem::USCS && n.c > kSoftStrengthLimitUscs)
-            RecordWarning(run.warnings, kWarningSoftClayStrengthUscs);
+            n.warning = kWarningSoftClayStrengthUscs;
         if (m.options.unitSystem == UnitSystem::SI && n.c > kSoftStrengthLimitSi)
-            RecordWarning(run.warnings, kWarningSoftClayStrengthSi);
+            n.warning = kWarningSoftClayStrengthSi;
+        if (n.warning != 0) RecordWarning(run.warnings, n.warning);
     }
     n.eps50 = e50AtDepth(run, x);
     if (n.eps50 <= 0.0) {
@@ -155,13 +185,9 @@ bool softClayAt(Run& run, const PyLayerCall& call, int g, SoftClayNode& n) {
         inputError12(run, call, g, n.d.s, x, n.c);
         return false;
     }
-    const bool cyclic = m.options.cyclic;
-    SoftClayInput in{n.c, n.b, n.gamma, n.eps50, n.z, 0.0, 1.0, cyclic};
-    in.zeq =
-        EquivalentDepthAt(run, call, g, x, n.z, EquivalentDepthInput{n.b, n.c, n.gamma, 0.0, 0.0, 0.4, n.z, cyclic});
     n.y = run.nodes.y[g];
-    in.slopeFactor = ClaySlopeFactor(m.slopeMinusBatter, n.y, ZeroDeflection::NoReduction, kCos45Single);
-    n.curve = MakeSoftClayCurve(in);
+    makeCurve(run, call, g, n, true);
+    KeepNode(run, call, g, n);
     return true;
 }
 
@@ -183,9 +209,11 @@ void Compute_PY_SoftClay(Run& run, const PyLayerCall& call) {
     // Static: pu; cyclic: the plateau S and, above Xr, the residual R.
     LayerResistance resistance(run, call);
     SoftClayCurve above;
+    SoftClayNode lookedUp;
     for (int g = call.first; g <= call.last; ++g) {
-        SoftClayNode n;
-        if (!softClayAt(run, call, g, n)) return;
+        const SoftClayNode* kept = keptSoftClay(run, call, g);
+        if (kept == nullptr && !softClayAt(run, call, g, lookedUp)) return;
+        const SoftClayNode& n = kept != nullptr ? *kept : lookedUp;
         const SoftClayCurve& k = n.curve;
         if (g != call.first) {
             if (!cyclic) {

@@ -25,13 +25,19 @@ void runtimeError13(Run& run) {
 }  // namespace
 
 bool ReadStiffClayNode(Run& run, const PyLayerCall& call, int g, StiffClayNode& n) {
+    if (const StiffClayNode* kept = KeptNode<StiffClayNode>(run, call, g)) {
+        n = *kept;
+        return true;
+    }
     const auto& m = *run.model;
     n.d = DepthsOfNode(run, call, g);
     n.pm = pMultiplierAt(m, n.d.s);
     n.ym = yMultiplierAt(m, n.d.s);
     n.b = pilePropertiesAt(m, n.d.s).width;
     n.c = fn_c(run, n.d.x);
-    return !run.failed();
+    if (run.failed()) return false;
+    KeepNode(run, call, g, n);
+    return true;
 }
 
 bool StiffClayEps50(Run& run, int g, double given, double c, StiffClayFamily family, double& eps50) {

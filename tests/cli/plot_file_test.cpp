@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace drovi::host {
@@ -135,6 +137,32 @@ TEST(PlotFile, AcceptsWhatTheEngineMayWrite) {
     EXPECT_DOUBLE_EQ(n.deflection, 1e100);
     EXPECT_TRUE(std::isnan(n.moment));
     EXPECT_TRUE(std::isinf(n.shear) && n.shear < 0);
+}
+
+TEST(PlotFile, ReadsEveryNumberAsTheCLibraryDoes) {
+    // Field as written, the same number in the C library's form: rounding,
+    // a leading '+', and exponents beyond the range of a double.
+    const char* const cases[][2] = {
+        {" 1.2345678E-01", "1.2345678E-01"},
+        {"-9.8765432E+05", "-9.8765432E+05"},
+        {"+3.3333333E-01", "+3.3333333E-01"},
+        {"  1.0000000+999", "1.0000000E+999"},
+        {" -1.0000000+999", "-1.0000000E+999"},
+        {"  1.0000000-999", "1.0000000E-999"},
+        {"  4.9406565-324", "4.9406565E-324"},
+        {"  2.2250739-308", "2.2250739E-308"},
+        {" 0.1", "0.1"},
+        {"   7.", "7."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        Fixture f = goodFile();
+        const int line = f.lineOf("Line 10(  2)") - 1;
+        f.lines[line].replace(15, 15, std::string(15 - std::strlen(c[0]), ' ') + c[0]);
+        const double read = parse(f.text()).loadCases[0].nodes[1].deflection;
+        const double expected = std::strtod(c[1], nullptr);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " against " << expected;
+    }
 }
 
 TEST(PlotFile, AFileThatStopsAtARecordBoundaryIsIncomplete) {

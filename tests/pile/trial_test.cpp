@@ -93,6 +93,30 @@ TEST(Trial, IsALoadCaseOfItsOwnLengthAndLoads) {
     }
 }
 
+// A trial of another length after a load case on the full pile: nothing
+// the load case kept of its nodes serves the trial's nodes.
+TEST(Trial, AfterALoadCaseGivesWhatItGivesAlone) {
+    Trial given;
+    given.number = 1;
+    given.length = 0.55 * kLength;
+    given.head = kHead;
+    TestRun alone;
+    pileInClay(alone, kLength, AnalysisType::ConstantEI);
+    ASSERT_EQ(RunTrial(alone.run, given), TrialOutcome::Converged);
+
+    TestRun after;
+    pileInClay(after, kLength, AnalysisType::ConstantEI);
+    after.model().loads[1] = {kHead.type, kHead.condition1, kHead.condition2, kHead.P, false};
+    RunLoadCase(after.run, 1);
+    ASSERT_EQ(after.run.status.value(), 0) << after.report();
+    ASSERT_EQ(RunTrial(after.run, given), TrialOutcome::Converged);
+    EXPECT_EQ(after.run.loadCase.iteration, alone.run.loadCase.iteration);
+    for (int k = 1; k <= alone.run.nodes.count; ++k) {
+        EXPECT_EQ(after.run.nodes.y[k], alone.run.nodes.y[k]) << k;
+        EXPECT_EQ(after.run.nodes.Es[k], alone.run.nodes.Es[k]) << k;
+    }
+}
+
 // The capacity of the section matters in this pile: the stiffness update
 // the test above compares is not an empty one.
 TEST(Trial, SectionTablesChangeTheAnswer) {

@@ -306,6 +306,7 @@ TEST_F(FreeWaterLayer, SecantModuliAndLayerResistance) {
     t.model().pyModifierCount = 2;
     t.model().pyModifiers[1] = {0.0, 0.5, 2.0};
     t.model().pyModifiers[2] = {700.0, 0.5, 2.0};
+    t.discretize(50);  // new nodes for the changed model, as every load case lays its own
     analyse(0.0);
     EXPECT_DOUBLE_EQ(t.run.nodes.Es[11], 120.0 * (500.0 + 500.0 * 120.0 / 700.0));
     analyse(0.1);  // the scaled curve: points (2 y, p/2)
