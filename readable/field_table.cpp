@@ -614,7 +614,9 @@ const Field kSectionFields[] = {
      BIND(m.sections[x.item].width)},
     {.key = "diameter",
      .kind = Kind::Number,
-     .description = "outside diameter (of the casing or the pipe; across the flats of an octagonal pile)",
+     .description =
+         "outside diameter (of the casing or the pipe; across the flats of an octagonal pile; of a micropile the "
+         "casing's where cased, the grout body's where not, also its width for the p-y curves)",
      .record = "SECTIONS: record 2",
      .units = kDim,
      .scale = Scale::SiMillimetre,

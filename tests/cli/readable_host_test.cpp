@@ -322,9 +322,9 @@ TEST(ReadableTutorial, TheWholeInputGivesTheAnswerItShows) {
     ASSERT_EQ(r.exit, 0) << r.err;
     const auto table = r.out.find("Load case results");
     ASSERT_NE(table, std::string::npos) << r.out;
-    std::string shown;  // as the tutorial indents it
+    std::string shown;  // as the tutorial indents it: a blank line stays blank
     std::istringstream lines(r.out.substr(table));
-    for (std::string line; std::getline(lines, line);) shown += "    " + line + "\n";
+    for (std::string line; std::getline(lines, line);) shown += (line.empty() ? "" : "    ") + line + "\n";
     EXPECT_TRUE(has(doc, shown)) << "the tutorial shows another answer than\n" << r.out;
 }
 
