@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "cli/run_files.h"
 #include "engine/dgo.h"
 
 namespace drovi::host {
@@ -22,6 +21,8 @@ public:
         path_ = (fs::temp_directory_path() / "drovi-engine-XXXXXX").string();
         fd_ = mkstemp(path_.data());
         if (fd_ < 0) return;
+        // Unlinked at once: a run stopped by a signal (--timeout) leaves nothing behind.
+        unlink(path_.c_str());
         std::fflush(stdout);
         std::fflush(stderr);
         savedOut_ = dup(STDOUT_FILENO);
@@ -38,10 +39,12 @@ public:
         dup2(savedErr_, STDERR_FILENO);
         close(savedOut_);
         close(savedErr_);
+        std::string text;
+        char buffer[4096];
+        lseek(fd_, 0, SEEK_SET);
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
         close(fd_);
         fd_ = -1;
-        std::string text = ReadWholeFile(path_);
-        unlink(path_.c_str());
         return text;
     }
     ~CapturedOutput() { finish(); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,6 +127,11 @@ std::string slowInput() {
 // failed; the others go on. One input with --timeout runs the same way.
 TEST(Batch, TimeoutStopsALongRunAndTheOthersGoOn) {
     testing::TempDir dir;
+    // The stopped runs' temporary files go here, and must not outlive them.
+    testing::TempDir scratch;
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string savedTmpdir = tmpdir ? tmpdir : "";
+    setenv("TMPDIR", scratch.path().c_str(), 1);
     dir.write("slow.inp", slowInput());
     fs::copy_file(kExample, dir.path() / "quick.inp");
     const std::string stopped =
@@ -142,6 +148,13 @@ TEST(Batch, TimeoutStopsALongRunAndTheOthersGoOn) {
     EXPECT_NE(lineOf(alone.out, "slow.inp").find(stopped), std::string::npos) << alone.out;
     // A limit the run keeps to changes nothing.
     EXPECT_EQ(RunHost({"--timeout", "600", dir.file("quick.inp")}).exit, 0);
+    if (tmpdir)
+        setenv("TMPDIR", savedTmpdir.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(scratch.path())) left += entry.path().filename().string() + " ";
+    EXPECT_EQ(left, "") << "the stopped runs left these in the temporary folder";
 }
 
 TEST(Batch, TimeoutNeedsSecondsAboveZero) {
