@@ -73,8 +73,14 @@ struct NamedSection {
 // One section of every geometric kind, symmetric about the bending axis.
 inline std::vector<NamedSection> EveryKind() {
     std::vector<NamedSection> all;
+    // Each section is built in place: a section is large, and a frame with
+    // one of each overflows the stack of a sanitized build.
+    const auto add = [&all](const char* name, SectionType type) -> PileSection& {
+        all.push_back({name, Section(type)});
+        return all.back().section;
+    };
     {
-        PileSection s = Section(SectionType::RectangularConcrete);
+        PileSection& s = add("rectangular 10 x 20", SectionType::RectangularConcrete);
         s.depth = s.diameter = 20.0;
         s.width = 10.0;
         Concrete(s, 5000.0);
@@ -88,27 +94,24 @@ inline std::vector<NamedSection> EveryKind() {
             s.barX[k] = xy[k - 1][0];
             s.barY[k] = xy[k - 1][1];
         }
-        all.push_back({"rectangular 10 x 20", s});
     }
     {
-        PileSection s = Section(SectionType::DrilledShaft);
+        PileSection& s = add("drilled shaft 36", SectionType::DrilledShaft);
         s.diameter = 36.0;
         Concrete(s, 4000.0);
         BarCircle(s, 36.0, 12, 1.128, 1.0, 3.0);
-        all.push_back({"drilled shaft 36", s});
     }
     {
-        PileSection s = Section(SectionType::DrilledShaftWithCasing);
+        PileSection& s = add("cased shaft 48", SectionType::DrilledShaftWithCasing);
         s.diameter = 48.0;
         s.casingThickness = 0.5;
         s.steelYield = 36000.0;
         s.steelModulus = 29e6;
         Concrete(s, 4000.0);
         BarCircle(s, 47.0, 8, 1.27, 1.27, 3.0, 2);
-        all.push_back({"cased shaft 48", s});
     }
     {
-        PileSection s = Section(SectionType::DrilledShaftWithCasingAndCore);
+        PileSection& s = add("cased shaft 48 with core 20", SectionType::DrilledShaftWithCasingAndCore);
         s.diameter = 48.0;
         s.casingThickness = 0.5;
         s.steelYield = 36000.0;
@@ -120,80 +123,70 @@ inline std::vector<NamedSection> EveryKind() {
         s.coreFilled = true;
         Concrete(s, 4000.0);
         BarCircle(s, 47.0, 16, 1.27, 1.27, 3.0);
-        all.push_back({"cased shaft 48 with core 20", s});
     }
     {
-        PileSection s = Section(SectionType::SteelPipe);
+        PileSection& s = add("steel pipe 24 x 0.5", SectionType::SteelPipe);
         s.diameter = 24.0;
         s.casingThickness = 0.5;
         s.steelYield = 36000.0;
         s.steelModulus = 29e6;
-        all.push_back({"steel pipe 24 x 0.5", s});
     }
     {
-        PileSection s = Section(SectionType::CircularSolidPrestressed);
+        PileSection& s = add("circular prestressed 24", SectionType::CircularSolidPrestressed);
         s.diameter = 24.0;
         Concrete(s, 6000.0);
         Strands(s, 1, 3, 8, 3.0, 0, 200000.0, 0.2);
-        all.push_back({"circular prestressed 24", s});
     }
     {
-        PileSection s = Section(SectionType::CircularHollowPrestressed);
+        PileSection& s = add("circular hollow prestressed 36", SectionType::CircularHollowPrestressed);
         s.diameter = 36.0;
         s.voidDiameter = 18.0;
         Concrete(s, 6000.0);
         Strands(s, 1, 6, 16, 3.0, 0, 600000.0, 0.18);
-        all.push_back({"circular hollow prestressed 36", s});
     }
     {
-        PileSection s = Section(SectionType::SquareSolidPrestressed);
+        PileSection& s = add("square prestressed 18", SectionType::SquareSolidPrestressed);
         s.diameter = 18.0;
         Concrete(s, 6000.0);
         Strands(s, 1, 3, 12, 2.0, 1, 350000.0, 0.2);
-        all.push_back({"square prestressed 18", s});
     }
     {
-        PileSection s = Section(SectionType::SquareSolidPrestressed);
+        PileSection& s = add("chamfered square prestressed 18", SectionType::SquareSolidPrestressed);
         s.diameter = 18.0;
         s.chamfer = 0.75;
         Concrete(s, 6000.0);
         Strands(s, 0, 5, 12, 2.0, 2, 300000.0, 0.2);
-        all.push_back({"chamfered square prestressed 18", s});
     }
     {
-        PileSection s = Section(SectionType::SquareHollowPrestressed);
+        PileSection& s = add("square hollow prestressed 24", SectionType::SquareHollowPrestressed);
         s.diameter = 24.0;
         s.voidDiameter = 12.0;
         Concrete(s, 6000.0);
         Strands(s, 2, 2, 16, 2.5, 1, 500000.0, 0.2);
-        all.push_back({"square hollow prestressed 24", s});
     }
     {
-        PileSection s = Section(SectionType::SquareHollowPrestressed);
+        PileSection& s = add("chamfered square hollow 24 with smooth bars", SectionType::SquareHollowPrestressed);
         s.diameter = 24.0;
         s.chamfer = 1.0;
         s.voidDiameter = 12.0;
         Concrete(s, 6000.0);
         Strands(s, 3, 0, 8, 2.5, 1, 500000.0, 0.2);
-        all.push_back({"chamfered square hollow 24 with smooth bars", s});
     }
     {
-        PileSection s = Section(SectionType::OctagonalSolidPrestressed);
+        PileSection& s = add("octagonal prestressed 24 with smooth bars", SectionType::OctagonalSolidPrestressed);
         s.diameter = 24.0;
         Concrete(s, 5000.0);
         Strands(s, 4, 1, 8, 3.0, 0, 400000.0, 0.15);
-        all.push_back({"octagonal prestressed 24 with smooth bars", s});
     }
     {
-        PileSection s = Section(SectionType::OctagonalHollowPrestressed);
+        PileSection& s = add("octagonal hollow 24 with deformed bars", SectionType::OctagonalHollowPrestressed);
         s.diameter = 24.0;
         s.voidDiameter = 12.0;
         Concrete(s, 5000.0);
         Strands(s, 5, 2, 16, 3.0, 0, 800000.0, 0.2);
-        all.push_back({"octagonal hollow 24 with deformed bars", s});
     }
     {
-        PileSection s = Section(SectionType::Micropile);
+        PileSection& s = add("cased micropile 7.625 with a solid bar", SectionType::Micropile);
         s.diameter = 7.625;
         s.casingThickness = 0.5;
         s.steelYield = 80000.0;
@@ -202,17 +195,15 @@ inline std::vector<NamedSection> EveryKind() {
         s.coreYield = 75000.0;
         s.coreModulus = 29e6;
         Concrete(s, 5000.0);
-        all.push_back({"cased micropile 7.625 with a solid bar", s});
     }
     {
-        PileSection s = Section(SectionType::Micropile);
+        PileSection& s = add("uncased micropile 10 with a hollow bar", SectionType::Micropile);
         s.diameter = 10.0;
         s.coreDiameter = 2.0;
         s.coreThickness = 0.35;
         s.coreYield = 80000.0;
         s.coreModulus = 29e6;
         Concrete(s, 5000.0);
-        all.push_back({"uncased micropile 10 with a hollow bar", s});
     }
     return all;
 }
