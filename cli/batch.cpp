@@ -423,9 +423,10 @@ int RunBatch(const std::vector<std::string>& inputs, const BatchOptions& options
         const bool ran = job.hostError.empty() && !job.crashed && r.called;
         row.status = ran ? std::to_string(r.status) : "-";
         if (ran && r.loadCases > 0) {
-            const UnitNames u = UnitNamesOf(static_cast<Units>(r.units));
-            row.deflection = FormatValue(r.headDeflection, kDigits) + " " + u.length;
-            row.moment = FormatValue(r.maxMoment, kDigits) + " " + u.moment;
+            // In the units the answer table shows (mm and kN-m, in and kip-ft).
+            const ReadableUnits u = ReadableUnitsOf(static_cast<Units>(r.units));
+            row.deflection = FormatValue(r.headDeflection * u.deflection.scale, kDigits) + " " + u.deflection.name;
+            row.moment = FormatValue(r.maxMoment * u.moment.scale, kDigits) + " " + u.moment.name;
         }
         const std::string more = outcome(job, options.timeout);
         row.input = job.input + (more.empty() ? "" : "  (" + more + ")");

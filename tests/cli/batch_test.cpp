@@ -37,7 +37,7 @@ TEST(Batch, AFailedInputDoesNotStopTheOthers) {
     EXPECT_EQ(r.exit, 1) << r.out << r.err;
     for (const char* stem : {"a", "b", "d"}) {
         const std::string line = lineOf(r.out, dir.file(std::string(stem) + ".inp"));
-        EXPECT_EQ(line.rfind("     0  1.030 in         2.502E+06 in-lb  ", 0), 0u) << line;
+        EXPECT_EQ(line.rfind("     0  1.030 in         208.5 kip-ft    ", 0), 0u) << line;
         EXPECT_TRUE(dir.exists(std::string(stem) + ".html"));
         EXPECT_TRUE(dir.exists(std::string(stem) + ".out"));
     }

@@ -300,7 +300,7 @@ TEST(ReadableBatch, MixesFormats) {
         return std::string();
     };
     for (const char* name : {"a.inp", "b.yaml", "c.json"})
-        EXPECT_EQ(lineOf(dir.file(name)).rfind("     0  1.030 in         2.502E+06 in-lb  ", 0), 0u) << r.out;
+        EXPECT_EQ(lineOf(dir.file(name)).rfind("     0  1.030 in         208.5 kip-ft    ", 0), 0u) << r.out;
     EXPECT_TRUE(has(lineOf(dir.file("d.yml")), "(not run: " + dir.file("d.yml") + ":")) << r.out;
     EXPECT_TRUE(has(lineOf(dir.file("a.yaml")), "its output files would overwrite those of " + dir.file("a.inp")))
         << r.out;
