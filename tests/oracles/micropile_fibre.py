@@ -373,7 +373,12 @@ def print_tables(strips=2000, out=sys.stdout):
             w('    {"%s", UnitSystem::%s, {%r, %r, %r, %r}, {%r, %r, %r, %r}, %r, %r, %r, %r, %r, %r, %r},\n'
               % ((mp.name, mp.units, a.grout, a.core_grout, a.cas, a.bar) + tuple(fa)
                  + (m.Ec, m.fr, m.eps0, m.epsT, m.axial_capacity(), m.tensile_capacity(), m.cracking_load())))
-    w('};\n\n')
+    w('};\n')
+    for mp in CASES[1], to_si(CASES[1]):
+        m = MicropileModel(mp, strips)
+        w('// %s %s: with the bore grout counted (0.85 fc Abore more) the squash load would be %r\n'
+          % (mp.name, mp.units, m.axial_capacity() + 0.85 * mp.fc * m.closed.core_grout))
+    w('\n')
     w('// {case, units, P, cracking moment (0: cracked from the first step), its curvature,\n'
       '//  Mn by the interpolation at 0.003, Mn solved at a top strain of 0.003, its curvature,\n'
       '//  fibre EI at zero curvature, transformed-section EI by hand,\n'
@@ -422,6 +427,47 @@ def plastic_strain(m):
 def fully_plastic_moment(m):
     """Fibre moment at P = 0 at the top strain of plastic_strain."""
     return sf.moment_at_top_strain(m, 0.0, plastic_strain(m))[1]
+
+
+# ---------------------------------------------------------------- quadrature cross-check
+GAUSS4 = ((-0.8611363115940526, 0.34785484513745385), (-0.3399810435848563, 0.6521451548625461),
+          (0.3399810435848563, 0.6521451548625461), (0.8611363115940526, 0.34785484513745385))
+
+
+def quadrature_forces(m, et, phi, cracked, pieces=4000):
+    """N and M of a plane by Gauss-Legendre over the depth on chord widths, cut at every
+    component edge: an integrator independent of the strips (kinks of the stress inside a
+    piece only slow its convergence)."""
+    mp, a = m.mp, m.closed
+    chord = lambda r, y: 2 * math.sqrt(r * r - y * y) if abs(y) < r else 0.0
+    R, Ri, rb, ri = mp.D / 2, a.Di / 2, mp.Dc / 2, a.bore / 2
+    comps = [(lambda e: m.concrete(e, cracked), lambda y: chord(Ri, y) - chord(rb, y)),
+             (lambda e: m.core_concrete(e, cracked), lambda y: chord(ri, y)),
+             (lambda e: max(-mp.cas_fy, min(mp.cas_fy, mp.cas_E * e)), lambda y: chord(R, y) - chord(Ri, y)),
+             (lambda e: max(-mp.bar_fy, min(mp.bar_fy, mp.bar_E * e)), lambda y: chord(rb, y) - chord(ri, y))]
+    cuts = sorted(set([-R, R] + [v for r in (Ri, rb, ri) if r > 0 for v in (-r, r)]))
+    N = M = 0.0
+    for lo, hi in zip(cuts, cuts[1:]):
+        n = max(1, int(round(pieces * (hi - lo) / mp.D)))
+        h = (hi - lo) / n
+        for j in range(n):
+            for x, wgt in GAUSS4:
+                if j in (0, n - 1):
+                    # a chord width has a square-root edge at a cut: y = y0 + h (1 - cos 2t)/2
+                    # makes it smooth in t (the rule then errs by 8e-6 of this piece)
+                    t = math.pi * (1 + x) / 4
+                    y = lo + j * h + h * (1 - math.cos(2 * t)) / 2
+                    dy = h * math.sin(2 * t) * math.pi / 4 * wgt
+                else:
+                    y, dy = lo + (j + 0.5 + x / 2) * h, h / 2 * wgt
+                e = et - phi * (R - y)
+                for law, width in comps:
+                    b = width(y)
+                    if b:
+                        f = law(e) * b * dy
+                        N += f
+                        M += f * y
+    return N, M
 
 
 # ---------------------------------------------------------------- self-checks
@@ -486,16 +532,28 @@ def self_checks(strips=2000):
         Mt = sum(laws[n](et - 2e-4 * d) * A * -d for n, fib in m.fibres.items() for A, d, _ in fib)
         M = m.forces(et, 2e-4, cr)[1]
         ok &= _close(Mt, M, 1e-8, 'P = 0: moment about the top = about mid-depth, ' + mp.name)
-        # nominal capacity: the engine's interpolation against the solved plane at 0.003
+        # nominal capacity: the step-wise interpolation against the plane solved at 0.003 (the
+        # steps near 0.003 are 48 first increments wide: 0.2 % apart here; the issue allows 0.5 %)
         for P in mp.thrusts:
             pts = moment_curvature(m, P)
-            mn, (_, md) = sf.mn_interpolated(m, pts), nominal_direct(m, P)
+            (ph, md), mn = nominal_direct(m, P), sf.mn_interpolated(m, pts)
             ok &= _close(mn, md, 5e-3, 'Mn interpolated ~ solved at 0.003, %s P=%g' % (mp.name, P))
+            # the strips against Gauss quadrature on chord widths, at the Mn plane and mid-curve
+            # (strip centroids err by ~(4/3)(h/d)^2 of a component of diameter d: 8e-6 for the
+            # bar of the uncased pile, which alone carries its tension beyond cracking)
+            for et, phi in ((sf.MN_STRAIN, ph), (pts[59].eps_top, pts[59].phi)):
+                cr = m.forced_cracked(P) or et - phi * m.depth < m.epsT
+                Nf, Mf = m.forces(et, phi, cr)
+                Nq, Mq = quadrature_forces(m, et, phi, cr)
+                ok &= _true(abs(Nq - Nf) <= 1e-6 * m.scale and abs(Mq - Mf) <= 2 * (mp.D / strips / mp.Dc) ** 2 * abs(Mf),
+                            'strips = quadrature, %s P=%g top strain %.3g' % (mp.name, P, et),
+                            'N %r vs %r, M %r vs %r' % (Nf, Nq, Mf, Mq))
     # steel-only limit
     mp = CASES[2]
     m = MicropileModel(mp, strips)
     Mp = plastic_moment(mp)
-    ok &= _close(fully_plastic_moment(m), Mp, 2e-4, 'steel-only fully plastic = Z_ring fy + Z_bar fy')
+    # the crushed 1-psi grout adds 1e-5 of Mp, the elastic core of D/1000 takes 2e-6 off
+    ok &= _close(fully_plastic_moment(m), Mp, 2e-5, 'steel-only fully plastic = Z_ring fy + Z_bar fy')
     pts = moment_curvature(m, 0.0)
     mn, My = sf.mn_interpolated(m, pts), first_yield_moment(mp)
     ok &= _true(My < mn < Mp, 'steel-only: first yield < Mn < Mp', '%r < %r < %r' % (My, mn, Mp))
@@ -504,6 +562,10 @@ def self_checks(strips=2000):
     ok &= _true(all(abs(p.c - mp.D / 2) < 1e-3 * mp.D for p in pts),
                 'steel-only P = 0: neutral axis at mid-depth', 'max |c - D/2| %r'
                 % max(abs(p.c - mp.D / 2) for p in pts))
+    # the user M-EI table, expanded and looked up as a lateral run does, keeps the curve's EI
+    pairs, worst = user_ei_pairs(moment_curvature(MicropileModel(CASES[0], strips), 0.0))
+    ok &= _true(len(pairs) <= USER_EI_POINTS and worst < 1e-4, 'user M-EI table of the cased pile, P = 0',
+                '%d points, EI within %r' % (len(pairs), worst))
     # SI = USCS: the same planes and curvatures in both unit systems
     for mp in CASES[:2]:
         mu, ms = MicropileModel(mp, strips), MicropileModel(to_si(mp), strips)
