@@ -133,20 +133,7 @@ class MicropileModel(sf.FibreModel):
             comps['core_concrete'] = [(1, ('circle', a.bore / 2))]
         self.top, self.bottom, self.depth, self.mid = R, -R, mp.D, 0.0
         h = self.depth / strips
-        ys = [self.top - i * h for i in range(strips + 1)]
-        self.fibres = {}
-        for name, lst in comps.items():
-            cums = [[sf.area_above(sh, y) for y in ys] for _, sh in lst]
-            fib = []
-            for i in range(1, strips + 1):
-                A = S = 0.0
-                for (sign, _), c in zip(lst, cums):
-                    A += sign * (c[i][0] - c[i - 1][0])
-                    S += sign * (c[i][1] - c[i - 1][1])
-                if A != 0.0:
-                    y = S / A if abs(A) > 1e-9 * h * mp.D else (ys[i] + ys[i - 1]) / 2
-                    fib.append((A, self.top - y, y - self.mid))
-            self.fibres[name] = fib
+        self.fibres = sf.strip_fibres(comps, self.top, self.mid, h, strips, mp.D)
         if bore_law == 'outer' and 'core_concrete' in self.fibres:
             self.fibres['concrete'] += self.fibres.pop('core_concrete')
         self.areas = {n: sum(f[0] for f in fib) for n, fib in self.fibres.items()}

@@ -301,6 +301,27 @@ def power_strand_ksi(law, e):
     return 28500.0 * e
 
 
+def strip_fibres(comps, top, mid, h, strips, D):
+    """Each component cut into `strips` strips of depth h from `top` down: per
+    strip its area, depth below the top and lever arm about `mid` (centroid of
+    the strip's part of the component)."""
+    ys = [top - i * h for i in range(strips + 1)]
+    fibres = {}
+    for name, lst in comps.items():
+        cums = [[area_above(sh, y) for y in ys] for _, sh in lst]
+        fib = []
+        for i in range(1, strips + 1):
+            A = S = 0.0
+            for (sign, _), c in zip(lst, cums):
+                A += sign * (c[i][0] - c[i - 1][0])
+                S += sign * (c[i][1] - c[i - 1][1])
+            if A != 0.0:
+                y = S / A if abs(A) > 1e-9 * h * D else (ys[i] + ys[i - 1]) / 2
+                fib.append((A, top - y, y - mid))
+        fibres[name] = fib
+    return fibres
+
+
 class FibreModel:
     """Fibres and material constants of one section; forces() is the N, M integrator."""
 
@@ -316,20 +337,7 @@ class FibreModel:
         self.depth = self.top - self.bottom
         self.mid = (self.top + self.bottom) / 2
         h = self.depth / strips
-        ys = [self.top - i * h for i in range(strips + 1)]
-        self.fibres = {}
-        for name, lst in comps.items():
-            cums = [[area_above(sh, y) for y in ys] for _, sh in lst]
-            fib = []
-            for i in range(1, strips + 1):
-                A = S = 0.0
-                for (sign, _), c in zip(lst, cums):
-                    A += sign * (c[i][0] - c[i - 1][0])
-                    S += sign * (c[i][1] - c[i - 1][1])
-                if A != 0.0:
-                    y = S / A if abs(A) > 1e-9 * h * s.D else (ys[i] + ys[i - 1]) / 2
-                    fib.append((A, self.top - y, y - self.mid))
-            self.fibres[name] = fib
+        self.fibres = strip_fibres(comps, self.top, self.mid, h, strips, s.D)
         if not self.pipe:
             pts = [(b[1], self.top - b[3], b[3] - self.mid) for b in s.bars]
             self.fibres['bars'] = pts
