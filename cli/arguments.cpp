@@ -64,6 +64,9 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
         } else if (a == "--html") {
             if (!analyseOnly()) return std::nullopt;
             o.html = true;
+        } else if (a == "--csv") {
+            if (!analyseOnly()) return std::nullopt;
+            o.csv = true;
         } else if (a == "--work-dir") {
             if (!analyseOnly() || !value(o.workDir)) return std::nullopt;
         } else if (a == "--user") {
@@ -150,6 +153,9 @@ void PrintHelp(std::ostream& out) {
            "  STEM.plt   the plot output file\n"
            "  STEM.msg   the run-message file\n"
            "  STEM.html  the results page, with --html\n"
+           "With --csv (one input) the run also writes the CSV tables of drovi csv and\n"
+           "STEM_outcome.json: the status, its meaning, the report's error message and\n"
+           "its warnings, and the files written, for programs that call drovi.\n"
            "Files of those names are overwritten; an input named like one of them is\n"
            "refused rather than overwritten.\n"
            "\n"
@@ -173,7 +179,8 @@ void PrintHelp(std::ostream& out) {
            "STEM.csv, the nodal results of every load case, and beside it the tables\n"
            "the run has: STEM_summary.csv (loads, response, moment against capacity,\n"
            "cracking and yield per load case), STEM_py.csv (p-y curves),\n"
-           "STEM_sections.csv (moment-curvature) and STEM_length.csv (pile length);\n"
+           "STEM_sections.csv (moment-curvature), STEM_length.csv (pile length) and\n"
+           "STEM_stiffness.csv (pile-head stiffness matrix);\n"
            "units in the column names. The page, the answer table and the summary\n"
            "take the loads, section lengths and cracking and yield marks from the\n"
            "report STEM.out beside the plot file.\n"
@@ -189,6 +196,7 @@ void PrintHelp(std::ostream& out) {
            "                    (default: the folder of INPUT); with several inputs,\n"
            "                    the folder of all their output files\n"
            "  --html            write the results page STEM.html after each analysis\n"
+           "  --csv             (one input) write the CSV tables and STEM_outcome.json\n"
            "  -j N, --jobs N    run at most N analyses at once (default: one per core)\n"
            "  --list FILE       analyse the input files listed in FILE\n"
            "  --timeout SECONDS stop an analysis that runs longer, report it as failed\n"

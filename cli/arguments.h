@@ -27,6 +27,7 @@ struct Options {
     int jobs = 0;          // 0: one per core
     double timeout = 0.0;  // seconds an analysis may take; 0: no limit
     bool html = false;
+    bool csv = false;  // a single run also writes its CSV tables and STEM_outcome.json
     bool force = false;
     bool keepNames = false;
     bool help = false;

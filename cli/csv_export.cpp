@@ -164,6 +164,22 @@ std::string PileLengthCsv(const PlotFile& plot) {
     return csv;
 }
 
+std::string HeadStiffnessCsv(const PlotFile& plot) {
+    const UnitNames u = UnitNamesOf(plot.units);
+    std::string csv =
+        row({"Level", column("Shear V", u.force), column("Moment M", u.moment), column("K22", u.forcePerLength),
+             column("K23", u.forcePerRotation), column("K32", u.momentPerLength), column("K33", u.momentPerRotation),
+             column("Head deflection", u.length), column("Head rotation", "rad")});
+    for (std::size_t k = 0; k < plot.stiffness.size(); ++k) {
+        const auto& s = plot.stiffness[k];
+        csv += std::to_string(k + 1);
+        for (double v : {s.shear, s.moment, s.K22, s.K23, s.K32, s.K33, s.deflection, s.rotation})
+            csv += "," + number(v);
+        csv += "\r\n";
+    }
+    return csv;
+}
+
 std::vector<CsvTable> CsvTablesOf(const PlotFile& plot) {
     std::vector<CsvTable> tables;
     tables.push_back({"", "Nodal results", NodalResultsCsv(plot)});
@@ -175,7 +191,10 @@ std::vector<CsvTable> CsvTablesOf(const PlotFile& plot) {
     bool study = false;
     for (const auto& c : plot.loadCases) study = study || !c.lengthStudy.empty();
     if (study) tables.push_back({"_length", "Pile length", PileLengthCsv(plot)});
+    if (!plot.stiffness.empty()) tables.push_back({"_stiffness", "Head stiffness", HeadStiffnessCsv(plot)});
     return tables;
 }
+
+std::vector<const char*> CsvSuffixes() { return {"", "_summary", "_py", "_sections", "_length", "_stiffness"}; }
 
 }  // namespace drovi::host

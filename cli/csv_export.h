@@ -27,6 +27,9 @@ std::string MomentCurvatureCsv(const PlotFile& plot);
 // One row per trial length of the pile-length study.
 std::string PileLengthCsv(const PlotFile& plot);
 
+// One row per load level of the pile-head stiffness matrix (Line 14).
+std::string HeadStiffnessCsv(const PlotFile& plot);
+
 struct CsvTable {
     const char* suffix;  // "" for the nodal results, else "_summary", "_py", ...
     const char* what;    // for the host's message
@@ -35,5 +38,8 @@ struct CsvTable {
 
 // The tables the run has data for, the nodal results first.
 std::vector<CsvTable> CsvTablesOf(const PlotFile& plot);
+
+// The suffixes of every table a run may have, "" first.
+std::vector<const char*> CsvSuffixes();
 
 }  // namespace drovi::host

@@ -20,6 +20,7 @@
 #include "cli/plot_file.h"
 #include "cli/readable_input.h"
 #include "cli/run_files.h"
+#include "cli/run_outcome.h"
 #include "cli/status.h"
 
 namespace drovi::host {
@@ -65,10 +66,55 @@ private:
     fs::path original_, saved_;
 };
 
+bool writeCsvTables(const PlotFile& plot, const std::string& plotPath, const std::string& target, std::ostream& out,
+                    std::ostream& err);
+
+// With --csv: STEM.csv and the tables beside it, and STEM_outcome.json.
+struct CsvOutputs {
+    std::string nodal, outcome;
+};
+CsvOutputs csvOutputsOf(const RunPlan& plan) {
+    const fs::path plot(plan.names.plot);
+    const std::string stem = (plot.parent_path() / plot.stem()).string();
+    return {stem + ".csv", stem + "_outcome.json"};
+}
+
+// The input itself must not be among the files --csv writes.
+bool csvOverwritesInput(const RunPlan& plan, std::string& error) {
+    const CsvOutputs c = csvOutputsOf(plan);
+    std::vector<std::string> files = {c.outcome};
+    for (const char* suffix : CsvSuffixes()) {
+        fs::path f(c.nodal);
+        files.push_back(f.replace_filename(f.stem().string() + suffix + ".csv").string());
+    }
+    for (const auto& f : files)
+        if (SameFile(f, plan.source)) {
+            error = "the CSV output " + f + " would overwrite the input file; use --work-dir";
+            return true;
+        }
+    return false;
+}
+
+void writeOutcome(const RunPlan& plan, int status, bool report, const std::string& engineMessages,
+                  const std::string& failure, bool tables, std::ostream& out, std::ostream& err) {
+    RunOutcome outcome = OutcomeOf(status, report ? ReadWholeFile(plan.names.report) : "", engineMessages);
+    if (!failure.empty()) outcome.message = failure;
+    if (report) outcome.files.push_back({"report", plan.names.report});
+    outcome.files.push_back({"plot", plan.names.plot});
+    outcome.files.push_back({"messages", plan.names.runLog});
+    if (plan.converted) outcome.files.push_back({"converted", plan.input.string()});
+    if (tables) outcome.files.push_back({"csv", csvOutputsOf(plan).nodal});
+    const std::string path = csvOutputsOf(plan).outcome;
+    if (WriteWholeFile(path, OutcomeJson(outcome)))
+        out << "Run outcome:       " << path << '\n';
+    else
+        err << "drovi: cannot write " << path << '\n';
+}
+
 int analyseOne(const Options& o, const std::string& input, std::ostream& out, std::ostream& err) {
     std::string error;
     const auto plan = PlanRun(input, o.workDir, o.user, o.company, o.html, error);
-    if (!plan) {
+    if (!plan || (o.csv && csvOverwritesInput(*plan, error))) {
         err << "drovi: " << error << '\n';
         return kExitUsage;
     }
@@ -154,6 +200,7 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
     }
     if (status > 0) {
         if (o.html) out << "No results page: the analysis ended with an error.\n";
+        if (o.csv) writeOutcome(*plan, status, report, call.messages, "", false, out, err);
         return ExitCodeFor(status);
     }
     try {
@@ -168,8 +215,16 @@ int analyseOne(const Options& o, const std::string& input, std::ostream& out, st
             }
             out << "\nResults page:      " << plan->page << '\n';
         }
+        if (o.csv) {
+            out << '\n';
+            if (!writeCsvTables(plot, plan->names.plot, csvOutputsOf(*plan).nodal, out, err)) return kExitUsage;
+            writeOutcome(*plan, status, report, call.messages, "", true, out, err);
+        }
     } catch (const PlotFileError& e) {
         err << "drovi: the plot file " << plan->names.plot << " cannot be read: " << e.what() << '\n';
+        if (o.csv)
+            writeOutcome(*plan, status, report, call.messages, std::string("the plot file cannot be read: ") + e.what(),
+                         false, out, err);
         return 1;
     }
     return ExitCodeFor(status);
@@ -264,6 +319,11 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     // A time limit needs a process to stop: even one input then runs as in a batch.
     if (!inputs->several && options->timeout == 0.0) return analyseOne(*options, inputs->files.front(), out, err);
+    if (options->csv) {
+        err << "drovi: --csv applies to a single input without --timeout; run drovi csv on the plot files of a "
+               "batch\n";
+        return kExitUsage;
+    }
     if (options->force || options->keepNames) {
         err << "drovi: --force and --keep-names apply to a single input without --timeout; several inputs and "
                "--timeout run in private folders\n";

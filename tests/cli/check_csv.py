@@ -29,9 +29,10 @@ except ImportError:
     print("SKIPPED: pandas is not installed (Debian: python3-pandas)")
     sys.exit(SKIPPED)
 
-UNITS = {1: {"in", "lb", "in-lb", "lb/in", "lb-in^2", "rad/in", "rad", "-", "kip", "in-lb/rad"},
-         2: {"m", "kN", "kN-m", "kN/m", "kN-m^2", "rad/m", "rad", "-", "kN-m/rad"}}
-INTEGERS = {"Load case", "Node", "Curve", "Point", "Section", "Thrust level", "Trial", "Load type"}
+UNITS = {1: {"in", "lb", "in-lb", "lb/in", "lb-in^2", "rad/in", "rad", "-", "kip", "in-lb/rad",
+             "in-lb/in"},
+         2: {"m", "kN", "kN-m", "kN/m", "kN-m^2", "rad/m", "rad", "-", "kN-m/rad", "kN-m/m"}}
+INTEGERS = {"Load case", "Node", "Curve", "Point", "Section", "Thrust level", "Trial", "Load type", "Level"}
 TEXTS = {"Soil", "Run message", "Capacity", "Cracked depths", "Yield depths"}
 FLAGS = {"Cracked", "Steel yields"}
 
@@ -41,8 +42,8 @@ class Failure(Exception):
 
 
 def plot_records(path):
-    """Line 1's unit system, the nodes of every load case and Line 13's records."""
-    units, cases, summary = 0, [], []
+    """Line 1's unit system, the nodes of every load case, Line 13's and Line 14's records."""
+    units, cases, summary, stiffness = 0, [], [], []
     with open(path) as f:
         for line in f:
             record = int(re.search(r"Line (\d+)", line).group(1))
@@ -56,7 +57,9 @@ def plot_records(path):
                 cases[-1].append(fields[:6])
             elif record == 13:
                 summary.append(fields[:5])
-    return units, cases, summary
+            elif record == 14:
+                stiffness.append([float(line[i:i + 15]) for i in range(0, 120, 15)])
+    return units, cases, summary, stiffness
 
 
 def check_columns(name, frame, units):
@@ -99,9 +102,9 @@ def check_example(drovi, example, out):
     run = subprocess.run([drovi, "csv", plot], capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         raise Failure(f"drovi csv exit {run.returncode}: {run.stdout}{run.stderr}")
-    units, cases, summary = plot_records(plot)
+    units, cases, summary, stiffness = plot_records(plot)
     tables = {}
-    for suffix in ("", "_summary", "_py", "_sections", "_length"):
+    for suffix in ("", "_summary", "_py", "_sections", "_length", "_stiffness"):
         path = os.path.join(out, stem + suffix + ".csv")
         if os.path.exists(path):
             tables[suffix] = pd.read_csv(path)
@@ -120,6 +123,16 @@ def check_example(drovi, example, out):
             if not close(s[f"Head deflection ({length})"][c], record[1]) or not close(
                     s["Head rotation (rad)"][c], record[4]):
                 raise Failure(f"{stem}_summary.csv load case {c + 1} against Line 13 {record}")
+    if ("_stiffness" in tables) != bool(stiffness):
+        raise Failure(f"{stem}_stiffness.csv against {len(stiffness)} Line 14 records")
+    if stiffness:
+        k = tables["_stiffness"]
+        if len(k) != len(stiffness) or list(k["Level"]) != list(range(1, len(stiffness) + 1)):
+            raise Failure(f"{stem}_stiffness.csv: levels {list(k['Level'])} against {len(stiffness)} records")
+        for level, record in enumerate(stiffness):
+            row = k.iloc[level].tolist()[1:]
+            if not all(close(a, b) for a, b in zip(row, record)):
+                raise Failure(f"{stem}_stiffness.csv level {level + 1}: {row} against Line 14 {record}")
     return f"{len(tables)} tables, {sum(len(t) for t in tables.values())} rows"
 
 

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/answer.h"
@@ -304,6 +307,87 @@ TEST(Examples, RunToTheirNormalEndWithAPage) {
         ++count;
     }
     EXPECT_GE(count, 16);
+}
+
+}  // namespace
+}  // namespace drovi::host
+
+namespace drovi::host {
+namespace {
+
+// The example's YAML with one text replaced.
+std::string exampleYamlWith(const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(DROVI_EXAMPLES_DIR) + "/elastic_pile_in_soft_clay.yaml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(HostRun, CsvOptionWritesTablesAndTheOutcome) {
+    testing::TempDir work;
+    struct Case {
+        const char* name;
+        std::string yaml;
+        int exit, status;
+        const char* message;  // part of the outcome's message, or of its one warning
+        bool tables;
+    } cases[] = {
+        {"normal", exampleYamlWith("", ""), 0, 0, "", true},
+        {"warned", exampleYamlWith("unit_weight: 50", "unit_weight: 5"), 0, -351,
+         "effective unit weights of soil were outside", true},
+        {"failed", exampleYamlWith("shear: 10000", "shear: 1.0e9"), 1, 211,
+         "**** Runtime Error No. 11 ****\n\nProblem:  Solution failed due to small pivot value.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stem = c.name;
+        work.write(stem + ".yaml", c.yaml);
+        const auto r = RunHost({"--csv", work.file(stem + ".yaml")});
+        ASSERT_EQ(r.exit, c.exit) << r.out << r.err;
+        const auto j = nlohmann::json::parse(work.read(stem + "_outcome.json"));
+        EXPECT_EQ(j["status"], c.status);
+        EXPECT_EQ(j["meaning"], DescribeStatus(c.status));
+        EXPECT_EQ(j["files"]["report"], work.file(stem + ".out"));
+        const std::string message = j["message"];
+        if (c.status > 0) EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        if (c.status <= 0) EXPECT_EQ(message, "");
+        ASSERT_EQ(j["warnings"].size(), c.status < 0 ? 1u : 0u);
+        if (c.status < 0) {
+            const std::string warning = j["warnings"][0];
+            EXPECT_TRUE(has(warning, c.message)) << warning;
+            EXPECT_FALSE(has(warning, "The analysis ended")) << warning;
+        }
+        EXPECT_EQ(work.exists(stem + ".csv"), c.tables);
+        EXPECT_EQ(work.exists(stem + "_summary.csv"), c.tables);
+        EXPECT_EQ(j["files"].contains("csv"), c.tables);
+    }
+    // The head stiffness, only where the run computes it.
+    EXPECT_FALSE(work.exists("normal_stiffness.csv"));
+    const auto r = RunHost({"--csv", "--work-dir", work.path().string(),
+                            std::string(DROVI_EXAMPLES_DIR) + "/pile_head_stiffness_and_embedment.inp"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const std::string stiffness = work.read("pile_head_stiffness_and_embedment_stiffness.csv");
+    EXPECT_EQ(stiffness.rfind("Level,Shear V (lb),Moment M (in-lb),K22 (lb/in),K23 (lb/rad),K32 (in-lb/in),"
+                              "K33 (in-lb/rad),Head deflection (in),Head rotation (rad)\r\n1,3000,",
+                              0),
+              0u)
+        << stiffness;
+}
+
+TEST(HostRun, CsvOptionIsRefusedWhereItCannotApply) {
+    testing::TempDir work;
+    // An input that one of the tables would overwrite is not run.
+    work.write("pile_summary.csv", exampleYamlWith("", ""));
+    auto r = RunHost({"--csv", work.file("pile_summary.csv")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(has(r.err, "would overwrite the input file")) << r.err;
+    EXPECT_FALSE(work.exists("pile_summary.out"));
+    r = RunHost({"--csv", "--work-dir", work.path().string(), kExample, kExample});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(has(r.err, "--csv applies to a single input")) << r.err;
+    r = RunHost({"csv", "--csv", "a.plt"});
+    EXPECT_EQ(r.exit, 2);
 }
 
 }  // namespace
