@@ -1,0 +1,71 @@
+"""One analysis: the model written into a folder, the host run there."""
+
+import os
+import re
+import shutil
+import tempfile
+
+from . import _host
+from .errors import AnalysisError
+from .model import Model, dumps
+from .results import Results, read_outcome
+
+_INPUTS = (".inp", ".yaml", ".yml", ".json")
+
+
+def execute(host, source, folder, timeout=None, html=False, name="pile"):
+    """Runs `source` (a Model's data as a dict, or an input file's path) in
+    `folder` with --csv; returns the stem of the outputs and the outcome.
+    Raises AnalysisError when the host refused the input or could not run."""
+    if isinstance(source, dict):
+        path = os.path.join(folder, name + ".json")
+        with open(path, "w") as f:
+            f.write(dumps(source))
+    else:
+        path = os.path.abspath(os.fspath(source))
+        if not os.path.isfile(path):
+            raise FileNotFoundError(path)
+    args = ["--csv", "--work-dir", folder] + (["--html"] if html else []) + [path]
+    r = _host.call(host, args, cwd=folder, timeout=timeout)
+    stem = os.path.join(folder, os.path.splitext(os.path.basename(path))[0])
+    outcome_file = stem + "_outcome.json"
+    if not os.path.exists(outcome_file):
+        text = (r.stderr or r.stdout).strip()
+        # A refused readable input: the host's located messages, one a line.
+        lines = [re.sub(r"^" + re.escape(os.path.basename(path)) + r"(:\d+:\d+)?: ", "", line)
+                 for line in text.splitlines() if not line.startswith("drovi: " + path)]
+        meaning = "the input was refused" if r.returncode == 1 else "the host could not run the analysis"
+        raise AnalysisError(None, meaning, "\n".join(line for line in lines if line.strip()))
+    return stem, read_outcome(outcome_file)
+
+
+def run(model_or_path, workdir=None, keep=False, html=False, timeout=None, host=None):
+    """Analyses a Model (or an input file) and returns its Results.
+
+    The run happens in `workdir` (made when missing; its files stay) or in a
+    temporary folder that is removed afterwards unless `keep`. A run that
+    ends with an input or runtime error raises AnalysisError; warnings are
+    kept on the result."""
+    host_exe = _host.host_path(host or getattr(model_or_path, "host", None))
+    source = model_or_path.data if isinstance(model_or_path, Model) else \
+        Model(model_or_path).data if isinstance(model_or_path, dict) else model_or_path
+    if source is model_or_path and not str(os.fspath(source)).lower().endswith(_INPUTS):
+        raise ValueError(f"{source}: an input file is .inp, .yaml, .yml or .json")
+    kept = bool(keep or workdir)
+    if workdir:
+        folder = os.path.abspath(os.fspath(workdir))
+        os.makedirs(folder, exist_ok=True)
+    else:
+        folder = tempfile.mkdtemp(prefix="drovi-run-")
+    try:
+        stem, outcome = execute(host_exe, source, folder, timeout, html)
+        if outcome["status"] > 0:
+            raise AnalysisError(outcome["status"], outcome["meaning"], outcome["message"],
+                                outcome["files"].get("report") if kept else None)
+        results = Results(stem, outcome, kept, host_exe)
+        if html and kept:
+            results.page_file = stem + ".html"
+        return results
+    finally:
+        if not kept:
+            shutil.rmtree(folder, ignore_errors=True)
