@@ -38,7 +38,7 @@ def read_table(path, suffix=""):
     """A CSV table of the host as a DataFrame with the package's column names,
     and the unit of each column."""
     import pandas as pd
-    frame = pd.read_csv(path, keep_default_na=False, na_values=["", "NaN"])
+    frame = pd.read_csv(path, keep_default_na=False, na_values=["", "NaN"], float_precision="round_trip")
     names, units = {}, {}
     for column in frame.columns:
         base, unit = _HEAD.match(column).groups()
