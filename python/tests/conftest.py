@@ -1,13 +1,18 @@
 import os
 import pathlib
 import re
+import sys
 
 import pytest
 
-import drovi
-
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EXAMPLES = ROOT / "examples"
+# The package from this tree, also in the worker processes the tests start.
+PACKAGE = str(ROOT / "python")
+sys.path.insert(0, PACKAGE)
+os.environ["PYTHONPATH"] = os.pathsep.join([PACKAGE] + [p for p in [os.environ.get("PYTHONPATH")] if p])
+
+import drovi  # noqa: E402
 
 
 @pytest.fixture(scope="session", autouse=True)
