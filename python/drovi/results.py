@@ -1,6 +1,8 @@
 """A run's results: the host's CSV tables as pandas DataFrames."""
 
+import csv
 import json
+import math
 import os
 import re
 
@@ -34,21 +36,49 @@ TABLES = {"nodes": "", "cases": "_summary", "py_curves": "_py", "sections": "_se
 _HEAD = re.compile(r"^(.*?)(?: \(([^()]*)\))?$")
 
 
-def read_table(path, suffix=""):
-    """A CSV table of the host as a DataFrame with the package's column names,
-    and the unit of each column."""
-    import pandas as pd
-    frame = pd.read_csv(path, keep_default_na=False, na_values=["", "NaN"], float_precision="round_trip")
-    names, units = {}, {}
-    for column in frame.columns:
+def _names(header, suffix):
+    """The package's names of the host's columns, and their units."""
+    names, units = [], {}
+    for column in header:
         base, unit = _HEAD.match(column).groups()
         name = _RENAMED.get((suffix, base)) or _NAMES.get(base) or re.sub(r"\W+", "_", base).strip("_").lower()
-        names[column] = name
+        names.append(name)
         if unit and unit != "-":
             units[name] = unit
-    frame = frame.rename(columns=names)
+    return names, units
+
+
+def read_table(path, suffix=""):
+    """A CSV table of the host as a DataFrame with the package's column names
+    (the unit of each column in its attrs["units"]), numbers as written."""
+    import pandas as pd
+    frame = pd.read_csv(path, keep_default_na=False, na_values=["", "NaN"], float_precision="round_trip")
+    names, units = _names(frame.columns, suffix)
+    frame.columns = names
     frame.attrs["units"] = units
     return frame
+
+
+def _cell(text):
+    if text == "" or text == "NaN":
+        return math.nan
+    if text in ("True", "False"):
+        return text == "True"
+    for kind in (int, float):
+        try:
+            return kind(text)
+        except ValueError:
+            pass
+    return text
+
+
+def read_records(path, suffix=""):
+    """The rows of a CSV table of the host as dicts, read as read_table reads
+    them, without pandas: the cheap reader of the studies' many runs."""
+    with open(path, newline="") as f:
+        rows = csv.reader(f)
+        names, _ = _names(next(rows), suffix)
+        return [dict(zip(names, map(_cell, row))) for row in rows]
 
 
 def read_outcome(path):

@@ -12,7 +12,7 @@ import time
 from . import _host
 from .errors import AnalysisError, ModelError
 from .model import as_model, assign, check_data, parse_path
-from .results import read_table
+from .results import read_records
 from .run import execute
 
 
@@ -32,7 +32,7 @@ def run_task(task):
         if status > 0:
             return status, outcome["meaning"] + "\n" + outcome["message"], []
         summary = stem + "_summary.csv"
-        cases = read_table(summary, "_summary").to_dict("records") if os.path.exists(summary) else []
+        cases = read_records(summary, "_summary") if os.path.exists(summary) else []
         return status, "", cases
     except (AnalysisError, ModelError) as e:
         return getattr(e, "status", None), str(e), []
