@@ -31,8 +31,10 @@ def execute(host, source, folder, timeout=None, html=False, name="pile"):
     outcome_file = stem + "_outcome.json"
     if not os.path.exists(outcome_file):
         text = (r.stderr or r.stdout).strip()
-        # A refused readable input: the host's located messages, one a line.
-        lines = [re.sub(r"^" + re.escape(os.path.basename(path)) + r"(:\d+:\d+)?: ", "", line)
+        # A refused input: the host's located messages, one a line; the
+        # location in a model's temporary file means nothing to the caller.
+        own = re.escape(os.path.basename(path)) if isinstance(source, dict) else None
+        lines = [re.sub(r"^" + own + r"(:\d+:\d+)?: ", "", line) if own else line
                  for line in text.splitlines() if not line.startswith("drovi: " + path)]
         meaning = "the input was refused" if r.returncode == 1 else "the host could not run the analysis"
         raise AnalysisError(None, meaning, "\n".join(line for line in lines if line.strip()))

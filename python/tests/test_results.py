@@ -154,3 +154,12 @@ def test_kept_files_page_and_plot(clay, tmp_path):
     assert (tmp_path / "response.png").stat().st_size > 1000
     r = drovi.run(clay, keep=True, html=True)
     assert r.page() == r.page_file and r.page_file.endswith(".html")
+
+
+def test_a_refused_input_file_keeps_its_location(tmp_path):
+    bad = tmp_path / "bad.yaml"
+    bad.write_text((EXAMPLES / "elastic_pile_in_soft_clay.yaml").read_text().replace("e50:", "e5O:"))
+    with pytest.raises(drovi.AnalysisError, match=r"bad.yaml:\d+:\d+: soil.layers\[0\].e5O: unknown field") as e:
+        drovi.run(bad)
+    assert e.value.status is None and e.value.meaning == "the input was refused"
+    assert not list(tmp_path.glob("bad.*.inp"))  # nothing written beside it
