@@ -68,8 +68,11 @@ def assign(data, path, value):
             elif last:
                 node[key] = new
         else:
+            if isinstance(node, list):
+                raise ModelError([f"{_label(keys[:i])}: is a list; name one of its items, as "
+                                  f"{_label(keys[:i])}[0].{key}"])
             if not isinstance(node, dict):
-                raise ModelError([f"{_label(keys[:i]) or 'the model'}: holds no fields, so .{key} cannot follow it"])
+                raise ModelError([f"{_label(keys[:i])}: holds no fields, so .{key} cannot follow it"])
             if last or key not in node:
                 node[key] = new
         node = node[key]

@@ -52,8 +52,12 @@ def test_get_names_the_nearest_field_and_the_index(clay):
     with pytest.raises(drovi.ModelError, match=r"loads\[7\]: index out of range; loads has 5"):
         clay.get("loads[7].shear")
     for bad in ["loads[0]shear", ".loads", "loads[x]", "loads..shear", ""]:
-        with pytest.raises(drovi.ModelError):
+        with pytest.raises(drovi.ModelError, match="cannot read the path|a path is text"):
             clay.get(bad)
+    with pytest.raises(drovi.ModelError, match=r"loads: is a list; name one of its items, as loads\[0\].shear"):
+        clay.set("loads.shear", 1)
+    with pytest.raises(drovi.ModelError, match=r"loads\[0\].shear: holds no fields"):
+        clay.get("loads[0].shear.value")
 
 
 def test_a_new_list_item_goes_at_the_end(clay):

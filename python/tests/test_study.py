@@ -31,7 +31,7 @@ def one_by_one(model, grid):
 
 
 def dask_executor():
-    distributed = pytest.importorskip("distributed")
+    import distributed  # installed by tools/install-deps --tests: missing, the test fails
     cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None)
     client = distributed.Client(cluster)
 
