@@ -100,6 +100,7 @@ class Results:
         self.plot_file = files.get("plot") if kept else None
         self.messages_file = files.get("messages") if kept else None
         self.page_file = None
+        self.workdir = os.path.dirname(stem) if kept else None  # the folder of a kept run's files
         self._host = host
         self.units = {}
         for name, suffix in TABLES.items():

@@ -1,7 +1,8 @@
 """Results against the plot file (read here) and the host's printed answer table."""
 
-import math
+import os
 import re
+import shutil
 import subprocess
 
 import pytest
@@ -120,6 +121,7 @@ def test_a_failed_run_raises_with_the_reports_message(clay, tmp_path):
     assert (e.value.status, e.value.meaning) == (209, "The analysis ended due to runtime error 9.")
     assert e.value.message.startswith("**** Runtime Error No. 9 ****")
     assert open(e.value.report).read().count("Runtime Error No. 9")
+    shutil.rmtree(os.path.dirname(e.value.report))
     # Refused before the engine: the host's own located message.
     clay.data["soil"]["layers"][0]["cohesio"] = 1
     with pytest.raises(drovi.AnalysisError, match=r"soil.layers\[0\].cohesio: unknown field") as e:
@@ -153,7 +155,8 @@ def test_kept_files_page_and_plot(clay, tmp_path):
     figure.savefig(tmp_path / "response.png")
     assert (tmp_path / "response.png").stat().st_size > 1000
     r = drovi.run(clay, keep=True, html=True)
-    assert r.page() == r.page_file and r.page_file.endswith(".html")
+    assert r.page() == r.page_file and os.path.dirname(r.page_file) == r.workdir
+    shutil.rmtree(r.workdir)
 
 
 def test_a_refused_input_file_keeps_its_location(tmp_path):
