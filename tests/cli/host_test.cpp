@@ -350,8 +350,11 @@ TEST(HostRun, CsvOptionWritesTablesAndTheOutcome) {
         EXPECT_EQ(j["meaning"], DescribeStatus(c.status));
         EXPECT_EQ(j["files"]["report"], work.file(stem + ".out"));
         const std::string message = j["message"];
-        if (c.status > 0) EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
-        if (c.status <= 0) EXPECT_EQ(message, "");
+        if (c.status > 0) {
+            EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        } else {
+            EXPECT_EQ(message, "");
+        }
         ASSERT_EQ(j["warnings"].size(), c.status < 0 ? 1u : 0u);
         if (c.status < 0) {
             const std::string warning = j["warnings"][0];
