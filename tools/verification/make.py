@@ -11,6 +11,15 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+SKIPPED = 77            # CTest's skip code, when a package is missing
+try:
+    import matplotlib  # noqa: F401
+    import yaml  # noqa: F401
+except ImportError as exc:
+    print(f'verification manual: {exc.name} is missing (Debian: python3-matplotlib, python3-yaml; '
+          f'tools/install-deps --tests installs them)')
+    sys.exit(SKIPPED)
+
 from common import ROOT, Host, e, md_table, write_page  # noqa: E402
 
 import departures  # noqa: E402
