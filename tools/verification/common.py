@@ -133,7 +133,8 @@ def deck(title, loads, section, soil, units='USCS', increments=100, tol='1.0E-8'
     """An input of the current format: loads are (type, c1, c2, thrust[, length study]);
     lrfd, the text of the LRFD blocks, replaces the load cases."""
     lines = ['DROVIP6', 'TITLE'] + (list(title) + [''] * 5)[:5] + [
-        'OPTIONS', f'Units {units}', f'UseLRFD {"YES" if lrfd else "NO"}', f'ComputeKmatrix {"YES" if kmatrix else "NO"}', 'UseTipShear NO',
+        'OPTIONS', f'Units {units}', f'UseLRFD {"YES" if lrfd else "NO"}',
+        f'ComputeKmatrix {"YES" if kmatrix else "NO"}', 'UseTipShear NO',
         'UseSoilMovement NO', 'UsePYModifiers NO', f'ComputeEIOnly {"YES" if eionly else "NO"}',
         'Loading STATIC     0', 'MaxIterations 1000', f'MaxDeflection {maxdef}', f'Tolerance {tol}',
         f'Increments {increments}', 'PrintSummaryOnly NO', 'PrintIncrement 1', 'PrintPYCurves NO',

@@ -108,7 +108,7 @@ CRITERIA = [
                 'Reese and Welch (1975), J. Geotech. Eng. Div. 101(GT7).',
          math=['pu = min((3 + γ\'z/c + 0.5 z/b) c b, 9 c b);  y50 = 2.5 ε50 b',
                'static: p = 0.5 pu (y/y50)^(1/4), pu beyond 16 y50',
-               'cyclic: the static deflection times 1 + 9.6 (p/pu)^4 log N at each p (yc)'],
+               'cyclic: yc = ys + 9.6 (p/pu)^4 y50 log N = ys (1 + 0.6 log N) at each p'],
          oracle='tests/oracles/soil_stiff_rock/stiff_clay_curves.py (no_free_water)',
          cases=[('static', lambda: stiff_rock_case('aw_static', CLAY_FT)),
                 ('cyclic, 100 cycles', lambda: stiff_rock_case('aw_cyclic', CLAY_FT))]),
@@ -171,7 +171,8 @@ CRITERIA = [
          source='Rollins, Gerber, Lane and Ashford (2005), "Lateral resistance of a full-scale pile group in '
                 'liquefied sand", J. Geotech. Geoenv. Eng. 131(1), equations 2 to 5.',
          math=['p = Pd A (B y)^C ≤ 15 kN/m (y in mm, p in kN/m)',
-               'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41, a = 1 + 0.1 γ\' z;  Pd = 3.81 ln b + 5.6'],
+               'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41, a = 1 + 0.1 γ\' z',
+               'Pd = 3.81 ln b + 5.6 (b in m)'],
          oracle='tests/oracles/liquefied_sand_curves.py',
          cases=[('0.6 m pipe, SI', lambda: other_soil_case('liquefied_sand_si', [1.0, 4.0, 10.0])),
                 ('0.6 m pipe, US customary', lambda: other_soil_case('liquefied_sand_uscs', CLAY_FT))]),

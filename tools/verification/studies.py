@@ -1,7 +1,12 @@
 """The studies: LRFD combinations of a linear problem, the pile-head stiffness
 matrix and the head deflection against embedment length, against the closed
 forms of the beam on an elastic foundation."""
-from common import ENGINE_STYLE, ORACLE_STYLE, deck, e, elastic_section, g, load_case_rows, md_table, plt, save, \
+import filecmp
+import os
+import shutil
+import subprocess
+
+from common import ROOT, ENGINE_STYLE, ORACLE_STYLE, deck, e, elastic_section, g, load_case_rows, md_table, plt, save, \
     subgrade
 
 import beam_on_elastic_foundation as bef
@@ -102,11 +107,62 @@ def embedment(host, folder):
     return table, worst, n, save(fig, folder, 'study_embedment')
 
 
+LAYOUT_EXAMPLES = ['drilled_shaft_layered_soil', 'micropile_cased_over_bond_length']
+FT, KN = 0.3048, 4.4482216152605e-3     # m per ft; kN per lb
+
+
+def layouts(host):
+    """Each example as its .inp, its .yaml and the .json that drovi convert
+    writes from the YAML: every CSV table of the three runs byte for byte."""
+    rows = []
+    for name in LAYOUT_EXAMPLES:
+        src = os.path.join(ROOT, 'examples', name)
+        shutil.copy(src + '.yaml', os.path.join(host.work, f'lay_{name}_y.yaml'))
+        subprocess.run([host.drovi, 'convert', '--force', os.path.join(host.work, f'lay_{name}_y.yaml'), '-o',
+                        os.path.join(host.work, f'lay_{name}_j.json')], check=True, capture_output=True)
+        with open(src + '.inp') as f:
+            host.run(f'lay_{name}_i', f.read())
+        for stem, ext in ((f'lay_{name}_y', '.yaml'), (f'lay_{name}_j', '.json')):
+            with open(os.path.join(host.work, stem + ext)) as f:
+                host.run(stem, f.read(), ext=ext)
+        tables = sorted(f[len(f'lay_{name}_i'):] for f in os.listdir(host.work)
+                        if f.startswith(f'lay_{name}_i') and f.endswith('.csv'))
+        at = lambda stem, t: os.path.join(host.work, f'lay_{name}{stem}{t}')
+        same = all(filecmp.cmp(at('_i', t), at(x, t), shallow=False) for t in tables for x in ('_y', '_j'))
+        rows.append([f'`{name}`', ', '.join(f'`STEM{t}`' for t in tables), 'identical' if same else 'DIFFERENT'])
+    return rows, 0.0 if all(r[2] == 'identical' for r in rows) else 1.0
+
+
+def units(host):
+    """The micropile example in US customary units and its SI twin: the answers
+    of every load case, the SI ones converted back exactly."""
+    runs = []
+    for name in ('micropile_cased_over_bond_length', 'micropile_cased_over_bond_length_si'):
+        with open(os.path.join(ROOT, 'examples', name + '.inp')) as f:
+            runs.append(host.run(f'units_{name}', f.read()).table('_summary'))
+    M_IN = 0.0254
+    cols = [('Head deflection', 'in', 'm', M_IN), ('Head rotation', 'rad', 'rad', 1.0),
+            ('Largest moment', 'in-lb', 'kN-m', KN * M_IN), ('Largest shear', 'lb', 'kN', KN),
+            ('Moment/capacity', '-', '-', 1.0)]
+    # Relative to the largest of the column over the load cases (a held head's
+    # rotation is zero but for rounding).
+    scale = {label: max(abs(r[f'{label} ({u})']) for r in runs[0]) for label, u, _, _ in cols}
+    rows, worst = [], 0.0
+    for us, si in zip(*runs):
+        devs = [abs(si[f'{label} ({s})'] / f - us[f'{label} ({u})']) / scale[label] for label, u, s, f in cols]
+        worst = max(worst, *devs)
+        rows.append([str(int(us['Load case'])), g(us['Head deflection (in)'], 6), g(si['Head deflection (m)'], 6),
+                     *(e(d) for d in devs)])
+    return rows, worst
+
+
 def page(host, folder):
     lr, w_lr, n_lr = lrfd(host)
     ks, w_k, bl = stiffness(host)
     emb, w_emb, n_emb, fig = embedment(host, folder)
-    text = f"""# Studies: LRFD, pile-head stiffness, embedment length
+    lay, w_lay = layouts(host)
+    un, w_un = units(host)
+    text = f"""# Studies: LRFD, pile-head stiffness, embedment length, layouts and units
 
 Each study runs an elastic 24 × 0.5 in steel pipe (EI = {g(EI, 6)} lb-in²) in an elastic subgrade, a linear
 problem with the closed forms of a beam on an elastic foundation (Hetényi 1946; oracle
@@ -140,6 +196,20 @@ tip; the deviations of the head deflection, the largest moment and the largest s
 {md_table(['trial', 'length (ft)', 'β L', 'y0 engine (in)', 'y0 closed form', 'y0 deviation',
            'Mmax deviation', 'Vmax deviation'], emb)}
 ![embedment]({fig})
+
+## The same problem in three input layouts and two unit systems
+
+Two bundled examples run from their current-format input, from their readable YAML and from the JSON that
+`drovi convert` writes from the YAML; every CSV table the three runs write is compared byte for byte.
+
+{md_table(['example', 'tables', 'the three layouts'], lay)}
+The cased micropile example and its SI twin (every value converted exactly): the answers of each load case,
+the SI values converted back against the US customary ones, relative to the largest value of the quantity
+over the load cases. Both carry eight significant digits.
+
+{md_table(['load case', 'y0 USCS (in)', 'y0 SI (m)', 'head deflection', 'head rotation', 'largest moment',
+           'largest shear', 'moment/capacity'], un)}
 """
-    parts = [(w_lr, 'LRFD'), (w_k, 'stiffness matrix at 400 increments'), (w_emb, 'embedment study')]
+    parts = [(w_lr, 'LRFD'), (w_k, 'stiffness matrix at 400 increments'), (w_emb, 'embedment study'),
+             (w_lay, 'input layouts'), (w_un, 'micropile example, SI against US customary units')]
     return text, max(parts)
