@@ -131,7 +131,7 @@ def write_page(folder, name, text):
 def deck(title, loads, section, soil, units='USCS', increments=100, tol='1.0E-8', maxdef='100.0', kmatrix=False,
          eionly=False, thrusts=(), lrfd=None):
     """An input of the current format: loads are (type, c1, c2, thrust[, length study]);
-    lrfd, the text of the LRFD blocks, replaces the load cases."""
+    lrfd, the LRFD blocks as input lines, replaces the load cases."""
     lines = ['DROVIP6', 'TITLE'] + (list(title) + [''] * 5)[:5] + [
         'OPTIONS', f'Units {units}', f'UseLRFD {"YES" if lrfd else "NO"}',
         f'ComputeKmatrix {"YES" if kmatrix else "NO"}', 'UseTipShear NO',

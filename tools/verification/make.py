@@ -29,23 +29,32 @@ import solver  # noqa: E402
 import studies  # noqa: E402
 
 COMMAND = 'tools/make-verification build/drovi'
-PAGES = [('py-criteria.md', 'p-y criteria', py_curves.page),
-         ('solver.md', 'solver: elastic piles, convergence, buckling', solver.page),
-         ('sections.md', 'sections: moment-curvature, capacities, units', sections.page),
-         ('studies.md', 'LRFD, pile-head stiffness, embedment length', studies.page)]
+# Page, title, generator, and the largest deviation it may show: beyond it the
+# engine (or an oracle) has moved, and the manual is not written as if it agreed.
+# p-y curves agree to the printed digits; the solver and the studies carry the
+# (beta h)^2 error of the increments they use; sections the slicing of the two models.
+PAGES = [('py-criteria.md', 'p-y criteria', py_curves.page, 1e-6),
+         ('solver.md', 'solver: elastic piles, convergence, buckling', solver.page, 5e-3),
+         ('sections.md', 'sections: moment-curvature, capacities, units', sections.page, 5e-3),
+         ('studies.md', 'LRFD, pile-head stiffness, embedment, layouts and units', studies.page, 2e-3)]
 
 
 def generate(drovi, out):
+    """Writes the manual into out; returns the families whose deviation exceeds its bound."""
     os.makedirs(os.path.join(out, 'figures'), exist_ok=True)
+    beyond = []
     with tempfile.TemporaryDirectory(prefix='drovi-verification-') as work:
         host = Host(drovi, work)
         summary = []
-        for name, title, make in PAGES:
+        for name, title, make, bound in PAGES:
             text, (worst, where) = make(host, out)
             write_page(out, name, text)
             summary.append([f'[{title}]({name})', e(worst), where])
+            if not worst <= bound:
+                beyond.append(f'{name}: largest deviation {e(worst)} ({where}) beyond {e(bound)}')
     write_page(out, 'limits-and-departures.md', departures.page())
     write_page(out, 'index.md', index(summary, host.runs))
+    return beyond
 
 
 def index(summary, runs):
@@ -106,8 +115,11 @@ def main(argv=None):
     t = time.time()
     if a.check:
         with tempfile.TemporaryDirectory(prefix='drovi-manual-') as tmp:
-            generate(a.drovi, tmp)
+            beyond = generate(a.drovi, tmp)
             diff = compare(tmp, a.out)
+        if beyond:
+            print('The engine no longer agrees with the oracles:\n  ' + '\n  '.join(beyond))
+            return 1
         if diff:
             print(f'The committed manual differs from a fresh one: {diff}\nRegenerate it with: {COMMAND}')
             return 1
@@ -115,8 +127,11 @@ def main(argv=None):
         return 0
     if os.path.isdir(a.out):
         shutil.rmtree(a.out)
-    generate(a.drovi, a.out)
+    beyond = generate(a.drovi, a.out)
     print(f'wrote {os.path.relpath(a.out)} ({time.time() - t:.1f} s)')
+    if beyond:
+        print('The engine no longer agrees with the oracles:\n  ' + '\n  '.join(beyond))
+        return 1
     return 0
 
 

@@ -10,7 +10,7 @@ from common import ENGINE_STYLE, ORACLE_STYLE, e, g, md_table, plt, save
 import micropile_fibre as mf
 import section_fibre as sf
 
-STRIPS = 2000
+STRIPS = 1000
 
 
 def options():
@@ -35,6 +35,8 @@ def shaft_input(s):
     per_ksi, mm = (1.0, 1000.0) if si else (1000.0, 1.0)
     kind = {'DrilledShaft': 'drilled_shaft', 'DrilledShaftWithCasing': 'drilled_shaft_with_casing',
             'DrilledShaftWithCasingAndCore': 'drilled_shaft_with_casing_and_core'}[s.kind]
+    if s.Dc and not s.core_filled:
+        kind = 'drilled_shaft_with_casing_and_void_core'
     cover = (s.D - s.bars[0][0]) / 2 - math.hypot(*s.bars[0][2:]) - s.t
     sec = dict(type=kind, length=30, diameter=s.D * mm)
     if s.t:
@@ -46,18 +48,28 @@ def shaft_input(s):
     return sec
 
 
+def rectangular_input(s):
+    bars = [dict(diameter=d, area=a, x=x, y=y) for d, a, x, y in s.bars]
+    return dict(type='rectangular_concrete', length=30, section_depth=s.D, width=s.W,
+                concrete=rc_concrete(s, 1000.0),
+                rebar=dict(layout='pattern', yield_stress=s.fy * 1000, elastic_modulus=s.Es * 1000, bars=bars))
+
+
 def pipe_input(s):
     return dict(type='steel_pipe', length=30, diameter=s.D, wall_thickness=s.t, yield_stress=s.steel_fy * 1000,
                 elastic_modulus=s.steel_E * 1000)
 
 
-def prestressed_input(s):
-    # 18 in square pile, 12 strands of 0.5 in (grade 270, size 3), 3 in clear cover, square pattern.
-    return dict(type='square_prestressed', length=30, width=s.D, chamfer=0.0,
-                concrete=dict(compressive_strength=s.fc * 1000, aggregate_size=0.75),
-                strands=dict(placement='auto', grade='pci_270', size=3, count=12,
-                             initial_prestress_force=s.Pi * 1000, prestress_loss=s.loss, cover=3.0,
-                             pattern='square'))
+def prestressed(kind, count, cover, pattern, **dims):
+    """A prestressed pile with strands of 0.5 in (grade 270, size 3) placed automatically."""
+    def make(s):
+        sec = dict(type=kind, length=30, **dims)
+        sec.update(concrete=dict(compressive_strength=s.fc * 1000, aggregate_size=0.75),
+                   strands=dict(placement='auto', grade='pci_270', size=3, count=count,
+                                initial_prestress_force=s.Pi * 1000, prestress_loss=s.loss, cover=cover,
+                                pattern=pattern))
+        return sec
+    return make
 
 
 def micropile_input(mp):
@@ -68,17 +80,31 @@ def micropile_input(mp):
 
 
 MICROPILE = mf.Micropile('cased', 7.625, 0.5, 80.0, 29000.0, 2.5, 0.0, 75.0, 29000.0, 5.0, (0.0,))
+FIBRE = sf.FibreModel
+C = sf.CASES
 
 # (key, title, oracle section, input, fibre model maker, thrust fractions of the squash load)
 CASES = [
-    ('shaft', '36 in drilled shaft, 12 bars of 1.128 in, f\'c 4 ksi', sf.CASES['shaft36_us'][0], shaft_input,
-     sf.FibreModel, (0.0, 0.3)),
-    ('cased', '36 in shaft in a 0.5 in casing', sf.CASES['cased36_us'][0], shaft_input, sf.FibreModel, (0.0, 0.3)),
-    ('core', '36 in cased shaft with a 16 in concrete-filled core', sf.CASES['casing_core_filled_us'][0],
-     shaft_input, sf.FibreModel, (0.0, 0.3)),
-    ('pipe', '24 × 0.5 in steel pipe, Fy 36 ksi', sf.CASES['pipe24_us'][0], pipe_input, sf.FibreModel, (0.0, 0.3)),
-    ('prestressed', '18 in square prestressed pile, 12 strands', sf.CASES['ps18_square_us'][0], prestressed_input,
-     sf.FibreModel, (0.0,)),
+    ('shaft', '36 in drilled shaft, 12 bars of 1.128 in, f\'c 4 ksi', C['shaft36_us'][0], shaft_input, FIBRE,
+     (0.0, 0.3)),
+    ('rectangular', '24 × 36 in rectangular pile, 10 bars', C['rect24x36_us'][0], rectangular_input, FIBRE,
+     (0.0, 0.3)),
+    ('cased', '36 in shaft in a 0.5 in casing', C['cased36_us'][0], shaft_input, FIBRE, (0.0, 0.3)),
+    ('core', '36 in cased shaft with a 16 in concrete-filled core', C['casing_core_filled_us'][0], shaft_input,
+     FIBRE, (0.0, 0.3)),
+    ('void_core', '36 in cased shaft with a 16 in void core', C['casing_core_void_us'][0], shaft_input, FIBRE,
+     (0.0, 0.3)),
+    ('pipe', '24 × 0.5 in steel pipe, Fy 36 ksi', C['pipe24_us'][0], pipe_input, FIBRE, (0.0, 0.3)),
+    ('prestressed', '18 in square prestressed pile, 12 strands', C['ps18_square_us'][0],
+     prestressed('square_prestressed', 12, 3.0, 'square', width=18.0, chamfer=0.0), FIBRE, (0.0,)),
+    ('chamfered', '18 in square prestressed pile, 0.75 in chamfers', C['ps18_chamfer_us'][0],
+     prestressed('square_prestressed', 12, 3.0, 'square', width=18.0, chamfer=0.75), FIBRE, (0.0,)),
+    ('hollow', '36 in hollow prestressed pile, 26 in void, 24 strands', C['ps36_hollow_us'][0],
+     prestressed('circular_hollow_prestressed', 24, 2.25, 'circle', diameter=36.0, void_diameter=26.0), FIBRE,
+     (0.0, 0.1)),
+    ('octagonal', '24 in hollow octagonal prestressed pile, 12 in void, 16 strands', C['ps24_octagon_hollow_us'][0],
+     prestressed('octagonal_hollow_prestressed', 16, 2.5, 'circle', diameter=24.0, void_diameter=12.0), FIBRE,
+     (0.0,)),
     ('micropile', '7.625 in cased micropile, 2.5 in bar', MICROPILE, micropile_input,
      lambda s, n: mf.MicropileModel(s, n, 'core'), (0.0,)),
 ]
@@ -118,7 +144,7 @@ def page(host, folder):
             ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in oracle], **dict(ORACLE_STYLE, color=colour))
             ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in c['M']],
                     **dict(ENGINE_STYLE, color=colour, markersize=2.5, label=f'engine, P = {frac:g} P0'))
-            if frac == 0.0 and key in ('pipe', 'shaft'):
+            if frac == 0.0 and key in ('pipe', 'shaft', 'rectangular'):
                 mn_rows.append(hand_capacity(key, title, s, m, c['Mn']))
         ax.set_xlabel('curvature (10⁻⁶ rad/in)')
         ax.set_ylabel('moment (10⁶ in-lb)')
@@ -146,7 +172,7 @@ def page(host, folder):
              'strain limit. For a reinforced concrete shaft the Whitney stress block of ACI 318 (0.85 f\'c over '
              'β1 c, bars at their strains, yielding at fy) gives Mn by hand; the parabolic concrete of the fibre '
              'model carries a little more compression near the neutral axis, so the engine lies between 1.0 and '
-             '1.2 times it.\n',
+             '1.2 times it (ACI 318 uses the block for shafts and rectangles alike).\n',
              md_table(['section', 'hand rule', 'hand Mn (in-lb)', 'engine Mn (in-lb)', 'engine / hand'], mn_rows),
              '## SI against US customary units\n',
              'The 36 in shaft given in SI (every value converted exactly) and run again: its curve in SI, '
