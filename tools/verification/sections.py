@@ -141,14 +141,17 @@ def page(host, folder):
             rows.append([title, f'{frac:g} P0 = {g(P, 5)} kips', str(len(c['phi'])), g(top, 6), e(dev),
                          g(c['Mn'], 7), g(mn_o, 7), e(abs(c['Mn'] / mn_o - 1))])
             worst = max(worst, (dev, f'{title}, {frac:g} P0'))
-            ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in oracle], **dict(ORACLE_STYLE, color=colour))
-            ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in c['M']],
-                    **dict(ENGINE_STYLE, color=colour, markersize=2.5, label=f'engine, P = {frac:g} P0'))
+            ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in oracle],
+                    **dict(ORACLE_STYLE, color=colour, label=f'fibre oracle, P = {frac:g} P0'))
+            # Every third point, hollow, so that the oracle's line shows between them.
+            ax.plot([x * 1e6 for x in c['phi'][::3]], [v / 1e6 for v in c['M'][::3]],
+                    **dict(ENGINE_STYLE, color=colour, markersize=3.5, markerfacecolor='none',
+                           label=f'engine, P = {frac:g} P0'))
             if frac == 0.0 and key in ('pipe', 'shaft', 'rectangular'):
                 mn_rows.append(hand_capacity(key, title, s, m, c['Mn']))
         ax.set_xlabel('curvature (10⁻⁶ rad/in)')
         ax.set_ylabel('moment (10⁶ in-lb)')
-        ax.set_title(f'{title}: engine (points), fibre oracle (lines)', fontsize=9)
+        ax.set_title(f'{title}: engine (every third point), fibre oracle (lines)', fontsize=9)
         ax.legend(fontsize=8)
         figs.append((title, save(fig, folder, f'section_{key}')))
     units = si_against_uscs(host)

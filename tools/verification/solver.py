@@ -85,10 +85,12 @@ def heads(host, folder, n=200):
     fig, axes = plt.subplots(1, 3, figsize=(7.2, 4.2), sharey=True)
     label, r, f = profiles[0]
     xs = [L * i / 300 for i in range(301)]
-    for ax, (col, attr, name) in zip(axes, QUANTITIES):
-        ax.plot([getattr(f, attr)(x) for x in xs], [x / 12 for x in xs], **ORACLE_STYLE)
-        ax.plot([q[col] for q in r], [q['Depth (in)'] / 12 for q in r], **dict(ENGINE_STYLE, markersize=2))
-        ax.set_xlabel(col.replace('Deflection', 'y'))
+    shown = r[::5] + ([r[-1]] if (len(r) - 1) % 5 else [])      # every fifth node, to leave the line visible
+    for ax, (col, attr, name), (scale, unit) in zip(axes, QUANTITIES, ((1.0, 'in'), (1e-3, 'kip-in'), (1e-3, 'kips'))):
+        ax.plot([scale * getattr(f, attr)(x) for x in xs], [x / 12 for x in xs], **ORACLE_STYLE)
+        ax.plot([scale * q[col] for q in shown], [q['Depth (in)'] / 12 for q in shown],
+                **dict(ENGINE_STYLE, markersize=3))
+        ax.set_xlabel(f'{name} ({unit})')
     axes[0].set_ylabel('depth (ft)')
     axes[0].invert_yaxis()
     axes[0].legend(fontsize=7)
@@ -116,9 +118,10 @@ def convergence(host, folder):
     slopes = {k: math.log(v[0] / v[-1]) / math.log(counts[-1] / counts[0]) for k, v in series.items()}
     fig, ax = plt.subplots(figsize=(5.2, 3.8))
     ax.loglog(counts, series[1], 'o-', color='#1f5fa8', label='head deflection, free head')
-    ax.loglog(counts, series[2], 's-', color='#2e8b57', label='head moment, fixed head')
-    ref = [series[1][0] * (counts[0] / n) ** 2 for n in counts]
-    ax.loglog(counts, ref, '--', color='#777777', label='slope −2')
+    ax.loglog(counts, series[2], 's', color='#2e8b57', markerfacecolor='none', markersize=8,
+              label='head moment, fixed head')
+    ref = [2 * series[1][0] * (counts[0] / n) ** 2 for n in counts]
+    ax.loglog(counts, ref, '--', color='#777777', label='slope −2 (shifted up)')
     ax.set_xlabel('increments n')
     ax.set_ylabel('relative error')
     ax.legend(fontsize=8)
