@@ -14,13 +14,14 @@ LIMITS = [
      'halvings of ±5 %).'),
     ('sections', 'One thrust or two per section kind (zero and 0.3 of the squash load), at the engine\'s own '
      'curvatures; the oracle shares the published material laws with the engine, so an error in a law as '
-     'published would be in both. Interaction diagrams and the hollow and octagonal prestressed piles are '
-     'checked by the unit tests only.'),
+     'published would be in both. Interaction diagrams, bundled bars, strand grades other than 270 ksi, '
+     'tension beyond cracking and thrusts near the squash load are checked by the unit tests only.'),
     ('studies', 'Linear problems only, where the closed forms hold; the nonlinear stiffness matrix and the '
      'nonlinear embedment study are checked for equilibrium and consistency by the unit tests.'),
-    ('units', 'SI against US customary here for the stiff clay, weak rock, Piedmont and liquefied-sand curves and '
-     'one drilled shaft; the unit tests run every criterion and every section kind in both systems and every '
-     'bundled example in all three input layouts.'),
+    ('units and layouts', 'SI against US customary here for the stiff clay, weak rock, Piedmont and '
+     'liquefied-sand curves, one drilled shaft and the micropile example, and three input layouts for two '
+     'examples; the unit tests run every criterion and every section kind in both systems and every bundled '
+     'example in all three layouts.'),
 ]
 
 # (topic, the method as published, what the engine does, why, size of the change)
@@ -48,7 +49,7 @@ DEPARTURES = [
      'as stiff'),
     ('Liquefied sand', 'Pd = 3.81 ln b + 5.6', 'a pile narrower than 0.230 m (9.05 in), where Pd ≤ 0, ends with '
      'input error 80 naming the range', 'the curve would be zero or negative', 'the run is refused'),
-    ('Vuggy limestone', 'each load case starts from the previous secant moduli',
+    ('Vuggy limestone', 'each load case starts from the iteration\'s usual soil moduli',
      'each load case starts from the curve\'s initial slope', 'the iteration jumped past the brittle failure '
      'deflection', 'one case: 0.306 in instead of 0.033 in head deflection'),
     ('Sections: bars of a cased shaft', 'the cover of bars in a circle', 'measured from the inside of the casing, '

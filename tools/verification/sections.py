@@ -173,7 +173,7 @@ def page(host, folder):
     text += ['## Nominal capacities against hand computation\n',
              'For a steel pipe the plastic moment Fy Z, Z = (D³ − (D − 2t)³)/6, bounds the moment reached at its '
              'strain limit. For a reinforced concrete shaft the Whitney stress block of ACI 318 (0.85 f\'c over '
-             'β1 c, bars at their strains, yielding at fy) gives Mn by hand; the parabolic concrete of the fibre '
+             'β1 c, εcu = 0.003, bars by strain compatibility) gives Mn by hand; the parabolic concrete of the fibre '
              'model carries a little more compression near the neutral axis, so the engine lies between 1.0 and '
              '1.2 times it (ACI 318 uses the block for shafts and rectangles alike).\n',
              md_table(['section', 'hand rule', 'hand Mn (in-lb)', 'engine Mn (in-lb)', 'engine / hand'], mn_rows),

@@ -22,6 +22,7 @@ HEADS = [(1, 'shear and moment', 1.0e4, 5.0e5, 'V = 10 kips, M = 500 kip-in'),
          (3, 'shear and rotational stiffness', 1.0e4, 1.0e9, 'V = 10 kips, Kθ = 1e9 in-lb/rad'),
          (4, 'deflection and moment', 0.1, 5.0e5, 'y = 0.1 in, M = 500 kip-in'),
          (5, 'deflection and slope', 0.1, -0.001, 'y = 0.1 in, S = −0.001')]
+NAMES = {t: name for t, name, *_ in HEADS}
 QUANTITIES = [('Deflection (in)', 'y', 'deflection'), ('Moment (in-lb)', 'moment', 'moment'),
               ('Shear (lb)', 'shear', 'shear')]
 
@@ -160,6 +161,7 @@ def page(host, folder):
     c = convergence(host, folder)
     pcr, bk = buckling_loads(host)
     worst_bk = max(max(abs(lo - 1), abs(hi - 1)) for _, lo, hi in bk)
+    bh2 = (bef.beta(buckling.EI, buckling.K) * 1800.0 / 200) ** 2
     text = f"""# Solver: elastic piles against closed forms
 
 The engine solves the beam-column equation
@@ -173,7 +175,10 @@ the equation has closed forms (Hetényi 1946, "Beams on elastic foundation", cha
 
 ```
 β = (k / 4EI)^(1/4)
-long pile, head shear V and moment M:  y(x) = 2β e^(−βx) [V cos βx − β M (cos βx − sin βx)] / k
+long pile, head shear V and moment M:
+    y(x) = (2β/k) e^(−βx) [V cos βx + β M (cos βx − sin βx)]
+    M(x) = e^(−βx) [(V/β) sin βx + M (cos βx + sin βx)]
+    V(x) = e^(−βx) [V (cos βx − sin βx) − 2β M sin βx]
 finite pile: the four constants of the homogeneous solution from two head and two tip conditions
 (tip: M = 0, V = 0)
 ```
@@ -207,11 +212,12 @@ With thrust P the characteristic equation EI r⁴ + P r² + k = 0 of a long pile
 2 √(k EI); a pile buckles at the least thrust for which its two end conditions admit a non-zero solution
 (`tests/oracles/beam_column_buckling.py`): √(k EI) for a free end, 2 √(k EI) for an end held in deflection
 or slope. The thrust acts down to the free tip, so a long pile buckles at √(k EI) = {pcr:.6e} lb whatever
-its head condition (EI as above, k = 50 pci × 24 in, L = 150 ft, 200 increments). The engine's buckling
-load is bracketed by bisection on the run's status (an answer below, runtime error 31 beyond):
+its head condition (EI as above, k = 50 pci × 24 in, L = 150 ft, 200 increments, (β h)² = {bh2:.1e}). The
+engine's buckling load is bracketed by bisection on the run's status (an answer below, runtime error 31
+beyond); the difference equations buckle a little above the continuous pile, by about a quarter of (β h)².
 
 {md_table(['head condition', 'answer at P/Pcr', 'runtime error 31 at P/Pcr'],
-          [[str(t), f'{lo:.5f}', f'{hi:.5f}'] for t, lo, hi in bk])}
+          [[f'{t} {NAMES[t]}', f'{lo:.5f}', f'{hi:.5f}'] for t, lo, hi in bk])}
 """
     worst = max(h['worst'], worst_bk)
     where = 'buckling load' if worst_bk >= h['worst'] else f'elastic piles at {h["n"]} increments, (β h)² error'
