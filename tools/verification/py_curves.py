@@ -121,7 +121,7 @@ CRITERIA = [
                 ('cyclic, 100 cycles', lambda: stiff_rock_case('ak_cyclic', CLAY_FT))]),
     dict(title='Weak rock (Reese 1997)', key='weak_rock',
          source='Reese (1997), "Analysis of laterally loaded piles in weak rock", J. Geotech. Geoenv. Eng. 123(11), '
-                'equations 3 to 11.',
+                'the strength, the initial modulus and the three-part curve.',
          math=['αr = 1 − RQD/150;  pur = αr qu b (1 + 1.4 xr/b) for xr ≤ 3b, 5.2 αr qu b below',
                'Kir = Eir (100 + 400 xr/(3b)) for xr ≤ 3b, 500 Eir below;  yrm = krm b',
                'p = Kir y to yA = (pur/(2 yrm^0.25 Kir))^1.333;  p = (pur/2)(y/yrm)^0.25 to 16 yrm;  pur beyond'],
@@ -146,7 +146,7 @@ CRITERIA = [
          cases=[('36 in shaft', lambda: stiff_rock_case('massive_rock', ROCK_FT))]),
     dict(title='Piedmont residual soil (Simpson and Brown 2003)', key='piedmont',
          source='Simpson and Brown (2003), "Development of p-y curves for Piedmont residual soils", '
-                'GDOT report 9510; Ei from the field tests.',
+                'a research report to the Georgia Department of Transportation; Ei from the field tests.',
          math=['Ei = 22 N60 (SPT) psi;  y1 = 0.001 b, yw = 0.0375 b',
                'p = Ei b y to y1;  p = Ei b y (1 − 0.23 ln(1000 y/b)) to yw;  p = 0.16648 Ei b yw beyond '
                '(b y over a reference length of 1 in)'],
@@ -162,14 +162,14 @@ CRITERIA = [
          cases=[('24 in pipe', lambda: other_soil_case('cemented_silt_uscs', CLAY_FT))]),
     dict(title='Loess (Johnson et al. 2006)', key='loess',
          source='Johnson, Parsons, Dapp and Brown (2006), "Soil characterization and p-y curve development for '
-                'loess", Kansas DOT report K-TRAN KU-05-5.',
+                'loess", a research report to the Kansas Department of Transportation.',
          math=['pu = b 0.409 qc / (1 + 0.24 ln N);  qc × (0.5 + z/(4b)) for z < 2b',
                'p = (pu/yref) y / (1 + (y/yref)(1 + 0.1 e^(−y/yref))),  yref = 0.117 in'],
          oracle='tests/oracles/loess_curves.py',
          cases=[('24 in pipe, ground 2 ft below the head', lambda: other_soil_case('loess_uscs', [4.0, 12.0, 30.0]))]),
     dict(title='Liquefied sand (Rollins et al. 2005)', key='liquefied_sand',
          source='Rollins, Gerber, Lane and Ashford (2005), "Lateral resistance of a full-scale pile group in '
-                'liquefied sand", J. Geotech. Geoenv. Eng. 131(1), equations 2 to 5.',
+                'liquefied sand", J. Geotech. Geoenv. Eng. 131(1): the fitted power law of the full-scale tests.',
          math=['p = Pd A (B y)^C ≤ 15 kN/m (y in mm, p in kN/m)',
                'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41, a = 1 + 0.1 γ\' z',
                'Pd = 3.81 ln b + 5.6 (b in m)'],

@@ -171,7 +171,7 @@ EI y'''' + P y'' + Es(x) y = q
 ```
 
 by central differences (h = L/n, two imaginary nodes at each end). On an elastic subgrade Es = k is constant and
-the equation has closed forms (Hetényi 1946, "Beams on elastic foundation", chapters II and III):
+the equation has closed forms (Hetényi 1946, "Beams on elastic foundation"):
 
 ```
 β = (k / 4EI)^(1/4)
