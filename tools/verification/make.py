@@ -20,7 +20,7 @@ except ImportError as exc:
           f'tools/install-deps --tests installs them)')
     sys.exit(SKIPPED)
 
-from common import ROOT, Host, e, md_table, write_page  # noqa: E402
+from common import ROOT, Host, RunFailed, e, write_page  # noqa: E402
 
 import departures  # noqa: E402
 import py_curves  # noqa: E402
@@ -105,6 +105,14 @@ def compare(fresh, committed):
 
 
 def main(argv=None):
+    try:
+        return run(argv)
+    except RunFailed as exc:
+        print(f'verification manual: an engine run gave no answer: {exc}')
+        return 1
+
+
+def run(argv):
     ap = argparse.ArgumentParser(description='Writes the verification manual (docs/verification).')
     ap.add_argument('drovi', help='the host program, e.g. build/drovi')
     ap.add_argument('--out', default=os.path.join(ROOT, 'docs', 'verification'), help='folder of the manual')

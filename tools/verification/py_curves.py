@@ -1,6 +1,5 @@
 """The p-y criteria: the engine's printed curves at three depths against the
 oracle's curve of the same node (tests/oracles), one section per criterion."""
-import math
 
 from common import ENGINE_STYLE, e, g, md_table, plt, save
 
