@@ -1,0 +1,112 @@
+"""Limits of the checks and every deliberate departure from the published
+methods, in one place. The page is written from this table."""
+from common import md_table
+
+LIMITS = [
+    ('p-y criteria', 'Curves are compared at three depths of one uniform or linearly varying layer, at the '
+     'deflections the engine prints. Layered profiles (the equivalent depth of a layer below another, the '
+     'interface rule), sloping ground and battered piles, p- and y-multipliers, soil movement and cyclic soft '
+     'clay are covered by the unit tests, not here. Frozen soil has no criterion in the engine.'),
+    ('solver', 'Elastic piles on an elastic subgrade only: the closed forms need a constant or linear soil '
+     'modulus and a constant EI. Nonlinear soil is checked through whole-pile oracles in the unit tests, which '
+     'solve the same difference equations densely; they check the iteration, not the discretization.'),
+    ('buckling', 'A long pile of constant EI on a uniform subgrade; the bracket is as fine as the bisection (nine '
+     'halvings of ±5 %).'),
+    ('sections', 'One thrust or two per section kind (zero and 0.3 of the squash load), at the engine\'s own '
+     'curvatures; the oracle shares the published material laws with the engine, so an error in a law as '
+     'published would be in both. Interaction diagrams, bundled bars, strand grades other than 270 ksi, '
+     'tension beyond cracking and thrusts near the squash load are checked by the unit tests only.'),
+    ('studies', 'Linear problems only, where the closed forms hold; the nonlinear stiffness matrix and the '
+     'nonlinear embedment study are checked for equilibrium and consistency by the unit tests.'),
+    ('units and layouts', 'SI against US customary here for the stiff clay, weak rock, Piedmont and '
+     'liquefied-sand curves, one drilled shaft and the micropile example, and three input layouts for two '
+     'examples; the unit tests run every criterion and every section kind in both systems and every bundled '
+     'example in all three layouts.'),
+]
+
+# (topic, the method as published, what the engine does, why, size of the change)
+DEPARTURES = [
+    ('Soft clay', 'p = 0.5 pu (y/y50)^(1/3) up to 8 y50, with the exponent in single precision',
+     'exactly pu at 8 y50', 'the curve must reach its ultimate resistance where the method says it does',
+     '1.4e-8 of pu at one point'),
+    ('Stiff clay without free water, with k', 'the initial line k z y caps the curve up to 16 y50',
+     'the line caps the curve at every deflection, p = min(pu, k z y) beyond 16 y50', 'beyond 16 y50 the '
+     'uncapped curve jumps from k z y up to pu', 'the jump, where k z y < pu at 16 y50 (a small k)'),
+    ('Stiff clay, cyclic', 'log N of the number of cycles', 'log N of at least one cycle',
+     'N < 1 gives a negative or infinite logarithm', 'none for N ≥ 1'),
+    ('Cemented silt', 'pM = 1.5 (ps + pc) at ym = b/60', 'pM = (B/A) pu = B ps + (B/A) pc, with the sand curve\'s '
+     'case logic', 'the published pM lies above pu at almost every depth: the exponent n turns negative and p '
+     'peaks at 1.6 to 2.6 pu', 'the peak; the curve rises to pu without overshoot, and is the sand curve as c → 0'),
+    ('Cemented silt, liquefied sand', 'p/y at y = 0 (0/0)', 'the limit of p/y', 'the secant modulus of an '
+     'undeflected node must be finite', 'one point per curve'),
+    ('Loess', 'qc (s/(2b) + 0.5) near the surface, s from the pile head', 'qc (0.5 + z/(4b)) with z below the '
+     'ground surface, for z < 2b', 'the published factor reaches 1.5 at 2b and drops to 1.0 there, and it moves '
+     'with the pile head', 'up to 50 % of qc just above 2b'),
+    ('Loess', 'pu / (1 + 0.24 ln N)', 'N below 1 counts as one cycle', 'a static run (N blank, read as 0) '
+     'divides by zero', 'none for N ≥ 1'),
+    ('Piedmont residual soil, SI', 'p = Ei b y, with a hidden reference length of 1 in', 'p = Ei b y / 0.0254 m',
+     'the same physical pile must give the same answer in both unit systems', 'SI read literally is 39.37 times '
+     'as stiff'),
+    ('Liquefied sand', 'Pd = 3.81 ln b + 5.6', 'a pile narrower than 0.230 m (9.05 in), where Pd ≤ 0, ends with '
+     'input error 80 naming the range', 'the curve would be zero or negative', 'the run is refused'),
+    ('Vuggy limestone', 'each load case starts from the iteration\'s usual soil moduli',
+     'each load case starts from the curve\'s initial slope', 'the iteration jumped past the brittle failure '
+     'deflection', 'one case: 0.306 in instead of 0.033 in head deflection'),
+    ('Sections: bars of a cased shaft', 'the cover of bars in a circle', 'measured from the inside of the casing, '
+     'as the documented input label says', 'the documented procedure measured it from the outside',
+     'the bar circle moves in by the casing wall'),
+    ('Sections: neutral-axis search', 'a secant search from a flat start', 'converges on the force residual '
+     '(1e-9 of the squash load) and the step (1e-6 in), with bracketing, a scan of the top strain and bisection',
+     'the published search reported convergence 720 kips out of equilibrium', 'every point in equilibrium'),
+    ('Sections: ordinates above the top', 'a bar above the top face goes to slice 100', 'to the top slice',
+     'the bar was lost', 'the whole bar'),
+    ('Sections: prestressed piles', 'prestress added at the top strain and at the crack test; strand modulus '
+     '28000 divided by 1000; fpu in psi; the SI force divided by 1000', 'prestress counted once; modulus 28000 ksi; '
+     'fpu 270 ksi (or its kPa); forces in kN', 'double counting and unit slips', 'prestrain 1000 times too large; '
+     'capacities up to 1000 times off'),
+    ('Sections: deformed bars', 'the yield stress read from the strand table', 'the row of the deformed bars',
+     'the table was read one code off', 'the yield stress of the neighbouring grade'),
+    ('Sections: units in SI', 'bar fy and Es multiplied back from kPa', 'kept in kPa as read',
+     'the same section must give the same answer in both unit systems', 'SI sections agree with US customary '
+     'within 1e-6'),
+    ('Pile-head stiffness', 'the trials of head types 4 and 5 take the base load from the first load case\'s '
+     'input', 'from load case 1\'s computed head shear and moment', 'a deflection or slope was read as a force',
+     'the whole stiffness of those trials'),
+    ('LRFD', 'a resistance factor ≤ 0 is used as given', 'reset to the printed 0.75', 'the performance table '
+     'divided by it', 'the performance ratio of such a combination'),
+    ('LRFD with soil movement', 'the soil movement replaces the factored distributed load', 'both act',
+     'the factored load was lost', 'the whole distributed load'),
+    ('Summary of load cases', 'computed head shear and moment printed under the "y =", "S =", "R =" labels',
+     'each case\'s prescribed conditions under their own labels', 'the labels named other quantities',
+     'printing only'),
+]
+
+KEPT = [
+    ('Weak rock', 'yA = (pur / (2 yrm^0.25 Kir))^1.333', 'the published 1.333, not 4/3: the curve steps at yA and '
+     'yA depends on the unit system by 0.0254^(0.75 × 1.333 − 1)', 'about 0.1 % at yA'),
+    ('Stiff clay with free water, static', 'the fit 0.411 pc at 6 As y50', 'a step from 0.41122 pc to 0.411 pc at '
+     '6 As y50', '2.2e-4 of pc'),
+    ('Piedmont residual soil', 'pult = 0.16648 Ei b yw', 'the rounded constant', '0.047 % above the curve at yw'),
+    ('Liquefied sand, US customary', 'a = 1 + 0.0254 γ\' z / 0.036', 'the rounded constants of the US customary '
+     'form', '2.3 % larger depth term than the converted SI term; up to 8.7 % in p'),
+    ('Piedmont residual soil', 'the modulus at zero deflection Ei b/(λ ym), without the p-multiplier',
+     'as published', 'one point'),
+]
+
+
+def page():
+    text = ['# Limits of the checks and departures from the published methods\n',
+            '## What the checks do not cover\n',
+            md_table(['family', 'not covered here'], LIMITS),
+            '## Deliberate departures\n',
+            'Where the published method, or the documented procedure that implements it, gives a result that '
+            'cannot be right (a division by zero, a unit slip, a curve that overshoots its own ultimate '
+            'resistance), the engine departs from it. Each departure is tested; the size is the largest change '
+            'it makes to a printed number.\n',
+            md_table(['topic', 'as published', 'the engine', 'why', 'size of the change'], DEPARTURES),
+            '## Kept as published\n',
+            'Rounded constants and steps of the published curves are kept, though a reader may expect the '
+            'exact value; the oracles write them as published, and the p-y page counts the printed points '
+            'that fall on such a step.\n',
+            md_table(['topic', 'as published', 'what it means', 'size'], KEPT)]
+    return '\n'.join(text)
