@@ -2,6 +2,7 @@
 
 import copy
 import json
+import math
 import os
 import re
 import tempfile
@@ -42,11 +43,24 @@ def _label(keys):
     return "".join(f"[{k}]" if isinstance(k, int) else (f".{k}" if i else k) for i, k in enumerate(keys))
 
 
+def _not_finite(node, keys=()):
+    """The path of the first number that is not finite, or None."""
+    if isinstance(node, float) and not math.isfinite(node):
+        return _label(list(keys))
+    items = node.items() if isinstance(node, dict) else enumerate(node) if isinstance(node, list) else ()
+    for key, value in items:
+        found = _not_finite(value, keys + (key,))
+        if found is not None:
+            return found
+    return None
+
+
 def dumps(data):
     try:
         return json.dumps(data, indent=1, allow_nan=False)
     except ValueError:
-        raise ModelError(["the model holds a number that is not finite (NaN or infinity)"]) from None
+        where = _not_finite(data)
+        raise ModelError([f"{where or 'the model'}: expected a finite number, found NaN or infinity"]) from None
 
 
 def assign(data, path, value):
@@ -193,7 +207,7 @@ class Model:
         if r.returncode != 0:
             messages = [re.sub(r"^model\.json(:\d+:\d+)?: ", "", line)
                         for line in (r.stdout + r.stderr).splitlines() if line.strip()]
-            raise ModelError(messages)
+            raise ModelError(messages or [f"{path}: {host} convert ended with exit status {r.returncode}"])
         return path
 
 
@@ -208,7 +222,8 @@ def load(path, host=None):
         target = os.path.join(folder, "model.json")
         r = _host.call(host_exe, ["convert", source, "-o", target], cwd=folder)
         if r.returncode != 0 or not os.path.exists(target):
-            raise ModelError([line for line in (r.stdout + r.stderr).splitlines() if line.strip()])
+            raise ModelError([line for line in (r.stdout + r.stderr).splitlines() if line.strip()] or
+                             [f"{source}: {host_exe} convert ended with exit status {r.returncode} and wrote no model"])
         with open(target) as f:
             data = json.load(f)
     return Model(data, host)

@@ -73,7 +73,7 @@ def test_save_and_load_back(clay, tmp_path, suffix):
     path = clay.save(tmp_path / f"pile{suffix}")
     assert drovi.load(path) == clay
     clay.data["loads"][0]["shear"] = -1e300 * 1e300  # not finite: refused before the host
-    with pytest.raises(drovi.ModelError, match="not finite"):
+    with pytest.raises(drovi.ModelError, match=r"^loads\[0\].shear: expected a finite number"):
         clay.save(tmp_path / f"other{suffix}")
     with pytest.raises(FileExistsError):
         drovi.Model(clay.data).save(path, overwrite=False)
