@@ -8,7 +8,7 @@ import tempfile
 from . import _host
 from .errors import AnalysisError
 from .model import Model, dumps
-from .results import Results, read_outcome
+from .results import TABLES, Results, read_outcome
 
 _INPUTS = (".inp", ".yaml", ".yml", ".json")
 
@@ -25,20 +25,34 @@ def execute(host, source, folder, timeout=None, html=False, name="pile"):
         path = os.path.abspath(os.fspath(source))
         if not os.path.isfile(path):
             raise FileNotFoundError(path)
-    args = ["--csv", "--work-dir", folder] + (["--html"] if html else []) + [path]
-    r = _host.call(host, args, cwd=folder, timeout=timeout)
     stem = os.path.join(folder, os.path.splitext(os.path.basename(path))[0])
     outcome_file = stem + "_outcome.json"
+    # An earlier run's outcome and tables in a reused folder must not pass for
+    # this run's: the host leaves them when it refuses the input, and writes
+    # only the tables this run has.
+    for old in [outcome_file] + [stem + suffix + ".csv" for suffix in TABLES.values()]:
+        if os.path.isfile(old):
+            os.remove(old)
+    args = ["--csv", "--work-dir", folder] + (["--html"] if html else []) + [path]
+    r = _host.call(host, args, cwd=folder, timeout=timeout)
     if not os.path.exists(outcome_file):
         text = (r.stderr or r.stdout).strip()
         # A refused input: the host's located messages, one a line; the
         # location in a model's temporary file means nothing to the caller.
-        own = re.escape(os.path.basename(path)) if isinstance(source, dict) else None
+        own = f"(?:{re.escape(path)}|{re.escape(os.path.basename(path))})" if isinstance(source, dict) else None
         lines = [re.sub(r"^" + own + r"(:\d+:\d+)?: ", "", line) if own else line
                  for line in text.splitlines() if not line.startswith("drovi: " + path)]
-        meaning = "the input was refused" if r.returncode == 1 else "the host could not run the analysis"
-        raise AnalysisError(None, meaning, "\n".join(line for line in lines if line.strip()))
-    return stem, read_outcome(outcome_file)
+        message = "\n".join(line for line in lines if line.strip())
+        if r.returncode == 1:
+            raise AnalysisError(None, "the input was refused", message)
+        raise AnalysisError(None, "the host could not run the analysis",
+                            message or f"{host} ended with exit status {r.returncode} and wrote no outcome")
+    outcome = read_outcome(outcome_file)
+    if outcome["status"] <= 0 and outcome["message"]:
+        # The engine ended normally but the host could not read its answer.
+        raise AnalysisError(None, f"the analysis ended with status {outcome['status']}, but its results cannot be "
+                            "read", outcome["message"])
+    return stem, outcome
 
 
 def run(model_or_path, workdir=None, keep=False, html=False, timeout=None, host=None):

@@ -18,24 +18,25 @@ from .run import execute
 
 def run_task(task):
     """One run of a study, in whatever process or machine the executor picks:
-    `task` is (host, model data, [(path, value), ...]); returns the status, the
-    error message and the load cases as plain records. Module-level and plain
-    in and out so that process pools and Dask can ship it."""
-    host, data, assignments = task
+    `task` is (host, model data, [(path, value), ...], timeout in seconds or
+    None); returns the status, the error message, the warnings and the load
+    cases as plain records. Module-level and plain in and out so that process
+    pools and Dask can ship it."""
+    host, data, assignments, timeout = task
     data = copy.deepcopy(data)
     folder = tempfile.mkdtemp(prefix="drovi-study-")
     try:
         for path, value in assignments:
             assign(data, path, value)
-        stem, outcome = execute(host, data, folder)
+        stem, outcome = execute(host, data, folder, timeout)
         status = outcome["status"]
         if status > 0:
-            return status, outcome["meaning"] + "\n" + outcome["message"], []
+            return status, outcome["meaning"] + "\n" + outcome["message"], [], []
         summary = stem + "_summary.csv"
         cases = read_records(summary, "_summary") if os.path.exists(summary) else []
-        return status, "", cases
+        return status, "", list(outcome["warnings"]), cases
     except (AnalysisError, ModelError) as e:
-        return getattr(e, "status", None), str(e), []
+        return getattr(e, "status", None), str(e), [], []
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -73,10 +74,10 @@ def _check_paths(model, paths):
             pass  # a field the format knows, left to its default
 
 
-def _runs(model, combos, paths, jobs, executor, progress, host):
+def _runs(model, combos, paths, jobs, executor, progress, host, timeout):
     import pandas as pd
     host = _host.host_path(host or model.host)
-    tasks = [(host, model.data, list(zip(paths, values))) for values in combos]
+    tasks = [(host, model.data, list(zip(paths, values)), timeout) for values in combos]
     own = executor is None
     if own:
         executor = cf.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 1)
@@ -89,37 +90,43 @@ def _runs(model, combos, paths, jobs, executor, progress, host):
             try:
                 outcomes[i] = future.result()
             except Exception as e:  # the worker itself failed (lost, killed): a row all the same
-                outcomes[i] = (None, f"{type(e).__name__}: {e}", [])
+                outcomes[i] = (None, f"{type(e).__name__}: {e}", [], [])
             bar.step(outcomes[i][0] is None or outcomes[i][0] > 0)
     finally:
         if own:
             executor.shutdown(wait=True, cancel_futures=True)
     rows = []
-    for i, (values, (status, error, cases)) in enumerate(zip(combos, outcomes)):
-        head = {"run": i, **dict(zip(paths, values)), "status": status, "error": error}
+    for i, (values, (status, error, warnings, cases)) in enumerate(zip(combos, outcomes)):
+        head = {"run": i, **dict(zip(paths, values)), "status": status, "error": error,
+                "warnings": "\n\n".join(warnings)}
         rows.extend([{**head, **case} for case in cases] or [head])
-    frame = pd.DataFrame(rows)
+    frame = pd.DataFrame(rows, columns=None if rows else ["run", *paths, "status", "error", "warnings"])
     for column in ("status", "load_case", "load_type"):
         if column in frame:
             frame[column] = frame[column].astype("Int64")
     return frame
 
 
-def sweep(model, values, mode="grid", jobs=None, executor=None, progress=None, host=None):
+def sweep(model, values, mode="grid", jobs=None, executor=None, progress=None, host=None, timeout=None):
     """Runs the model once per combination of `values` ({path: [value, ...]}):
     every combination with mode="grid", the lists side by side with
     mode="paired". Returns a DataFrame of one row per run and load case: the
     run's number, the varied values (columns named by their paths), `status`,
-    `error` (the message of a failed run, which is a row of its own) and the
-    load case results of Results.cases.
+    `error` (the message of a failed run, which is a row of its own),
+    `warnings` (the report's warning texts, "" when none) and the load case
+    results of Results.cases.
 
     The runs go to `executor` (any concurrent.futures.Executor, such as a
     ProcessPoolExecutor or dask.distributed.Client(...).get_executor()), else
     to a pool of `jobs` threads (default: one per core), each thread running
     host processes. `progress` draws a bar on standard error (default: when
-    it is a terminal)."""
+    it is a terminal). A run still going after `timeout` seconds is stopped
+    and its row says so."""
     model = as_model(model, host)
     paths = list(values)
+    for p in paths:
+        if isinstance(values[p], (str, bytes, dict)) or not hasattr(values[p], "__iter__"):
+            raise ValueError(f"{p}: give a list of values, not {values[p]!r}")
     columns = [list(values[p]) for p in paths]
     if mode == "grid":
         combos = list(itertools.product(*columns))
@@ -131,10 +138,10 @@ def sweep(model, values, mode="grid", jobs=None, executor=None, progress=None, h
     else:
         raise ValueError(f"mode is 'grid' or 'paired', not {mode!r}")
     _check_paths(model, paths)
-    return _runs(model, combos, paths, jobs, executor, progress, host)
+    return _runs(model, combos, paths, jobs, executor, progress, host, timeout)
 
 
-def sample(model, distributions, n, seed=None, jobs=None, executor=None, progress=None, host=None):
+def sample(model, distributions, n, seed=None, jobs=None, executor=None, progress=None, host=None, timeout=None):
     """Draws `n` values per path from `distributions` ({path: a scipy.stats
     distribution or anything with rvs(size=, random_state=), or a callable
     f(rng, n)}), in the order given, from numpy.random.default_rng(seed), and
@@ -148,4 +155,5 @@ def sample(model, distributions, n, seed=None, jobs=None, executor=None, progres
         if values.shape != (n,):
             raise ValueError(f"{path}: {values.shape[0] if values.ndim else 1} values drawn where {n} were asked")
         drawn[path] = values.tolist()
-    return sweep(model, drawn, mode="paired", jobs=jobs, executor=executor, progress=progress, host=host)
+    return sweep(model, drawn, mode="paired", jobs=jobs, executor=executor, progress=progress, host=host,
+                 timeout=timeout)

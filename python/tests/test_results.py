@@ -4,6 +4,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 
 import pytest
 
@@ -124,9 +125,10 @@ def test_a_failed_run_raises_with_the_reports_message(clay, tmp_path):
     shutil.rmtree(os.path.dirname(e.value.report))
     # Refused before the engine: the host's own located message.
     clay.data["soil"]["layers"][0]["cohesio"] = 1
-    with pytest.raises(drovi.AnalysisError, match=r"soil.layers\[0\].cohesio: unknown field") as e:
+    with pytest.raises(drovi.AnalysisError) as e:
         drovi.run(clay)
-    assert e.value.status is None
+    assert e.value.status is None  # without the temporary file's location:
+    assert e.value.message.startswith("soil.layers[0].cohesio: unknown field"), e.value.message
     # An input error of the engine's preparation: no soil below 30 ft of a 60-ft pile.
     del clay.data["soil"]["layers"][0]["cohesio"]
     clay.data["soil"]["layers"][0]["bottom"] = 30.0
@@ -140,6 +142,42 @@ def test_warnings_are_kept_on_the_result(clay):
     r = drovi.run(clay)
     assert r.status == -351 and r.meaning.endswith("with warning 351.")
     assert len(r.warnings) == 1 and "effective unit weights" in r.warnings[0]
+    # A study's rows carry them too.
+    table = drovi.sweep(clay, {"loads[0].shear": [10000.0]})
+    assert (table.status == -351).all() and (table.warnings == r.warnings[0]).all()
+
+
+def test_a_reused_workdir_gives_this_runs_answer_only(clay, tmp_path):
+    drovi.run(drovi.load(EXAMPLES / "pile_head_stiffness_and_embedment.yaml"), workdir=tmp_path)
+    r = drovi.run(clay, workdir=tmp_path)  # the same file names, no stiffness or embedment this time
+    assert r.stiffness is None and r.embedment is None and len(r.cases) == 5
+    # A refused input leaves the earlier outcome in place for the host; not for us.
+    clay.data["loads"][0]["shear"] = "x"
+    with pytest.raises(drovi.AnalysisError) as e:
+        drovi.run(clay, workdir=tmp_path)
+    assert e.value.status is None and e.value.message.startswith("loads[0].shear: expected a number"), e.value.message
+
+
+def test_a_host_that_cannot_answer(clay, tmp_path, monkeypatch):
+    monkeypatch.setattr(tempfile, "tempdir", str(tmp_path))  # to see the temporary folders go
+    slow = tmp_path / "slow"
+    slow.write_text("#!/bin/sh\nexec sleep 30\n")
+    slow.chmod(0o755)
+    for host, meaning, message in [
+        ("/nonexistent/drovi", "drovi host not found", "/nonexistent/drovi is not an executable file"),
+        ("/bin/true", "the host could not run the analysis", "/bin/true ended with exit status 0 and wrote no outcome"),
+        (str(slow), "stopped", "the host did not end within 0.5 s"),
+    ]:
+        with pytest.raises(drovi.AnalysisError) as e:
+            drovi.run(clay, host=host, timeout=0.5)
+        assert (e.value.status, e.value.meaning, e.value.message) == (None, meaning, message)
+        table = drovi.sweep(clay, {"loads[0].shear": [1.0, 2.0]}, host=host, timeout=0.5, jobs=2) \
+            if host != "/nonexistent/drovi" else None
+        if table is not None:
+            assert table.status.isna().all() and table.error.str.endswith(message).all()
+    with pytest.raises(drovi.ModelError, match="/bin/false convert ended with exit status 1 and wrote no model"):
+        drovi.load(EXAMPLES / "elastic_pile_in_soft_clay.yaml", host="/bin/false")
+    assert [p.name for p in tmp_path.iterdir()] == ["slow"]
 
 
 def test_kept_files_page_and_plot(clay, tmp_path):

@@ -79,12 +79,20 @@ def test_paired_lists_refused_values_and_bad_paths(clay):
     assert list(table.drop_duplicates("run")["loads[0].shear"]) == [10000.0, 20000.0, 30000.0]
     refused = table[table.run == 1]
     assert len(refused) == 1 and refused.status.isna().all()
-    assert "pile.sections[0].length: expected a number above 0, found -1" in refused.error.iloc[0]
+    assert refused.error.iloc[0] == ("the input was refused\n"
+                                     "pile.sections[0].length: expected a number above 0, found -1.0")
     assert (table[table.run != 1].status == 0).all() and len(table) == 11
     with pytest.raises(ValueError, match="one length"):
         drovi.sweep(clay, {"loads[0].shear": [1, 2], "loads[1].shear": [1]}, mode="paired")
     with pytest.raises(ValueError, match="'grid' or 'paired'"):
         drovi.sweep(clay, {"loads[0].shear": [1]}, mode="zip")
+    for one in [5000.0, "free"]:  # a text would otherwise be its letters
+        with pytest.raises(ValueError, match=r"loads\[0\].shear: give a list of values"):
+            drovi.sweep(clay, {"loads[0].shear": one})
+    # A value that is not a finite number is its run's row, named.
+    table = drovi.sweep(clay, {"loads[0].shear": [float("nan")]})
+    assert table.status.isna().all() and table.error.iloc[0] == \
+        "loads[0].shear: expected a finite number, found NaN or infinity"
     # A misspelt path ends the study before any run, with the host's message.
     with pytest.raises(drovi.ModelError, match=r"loads\[0\].shaer: unknown field; did you mean shear\?"):
         drovi.sweep(clay, {"loads[0].shaer": [1, 2]})
