@@ -167,7 +167,9 @@ class Model:
         """Raises the host's message when the input format has no such field."""
         probe = copy.deepcopy(self.data)
         assign(probe, path, 0)
-        messages = [m for m in check_data(probe, self.host) if "unknown field" in m]
+        # Only the messages about this path: the model may have other faults.
+        messages = [m for m in check_data(probe, self.host)
+                    if "unknown field" in m and path.startswith(m.split(":")[0])]
         if messages:
             raise ModelError(messages)
 

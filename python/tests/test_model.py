@@ -58,6 +58,12 @@ def test_get_names_the_nearest_field_and_the_index(clay):
         clay.set("loads.shear", 1)
     with pytest.raises(drovi.ModelError, match=r"loads\[0\].shear: holds no fields"):
         clay.get("loads[0].shear.value")
+    # Another field's fault is not this path's.
+    clay.data["soil"]["layers"][0]["cohesio"] = 1
+    assert clay.get("loads[0].axial_thrust", 0.0) == 0.0
+    with pytest.raises(drovi.ModelError) as e:
+        clay.get("loads[0].shaer")
+    assert e.value.messages == ["loads[0].shaer: unknown field; did you mean shear?"]
 
 
 def test_a_new_list_item_goes_at_the_end(clay):
