@@ -78,6 +78,8 @@ def _runs(model, combos, paths, jobs, executor, progress, host, timeout):
     import pandas as pd
     host = _host.host_path(host or model.host)
     tasks = [(host, model.data, list(zip(paths, values)), timeout) for values in combos]
+    if hasattr(executor, "get_executor"):  # a dask.distributed.Client itself
+        executor = executor.get_executor()
     own = executor is None
     if own:
         executor = cf.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 1)
@@ -117,7 +119,8 @@ def sweep(model, values, mode="grid", jobs=None, executor=None, progress=None, h
     results of Results.cases.
 
     The runs go to `executor` (any concurrent.futures.Executor, such as a
-    ProcessPoolExecutor or dask.distributed.Client(...).get_executor()), else
+    ProcessPoolExecutor or dask.distributed.Client(...).get_executor(), or the
+    Client itself), else
     to a pool of `jobs` threads (default: one per core), each thread running
     host processes. `progress` draws a bar on standard error (default: when
     it is a terminal). A run still going after `timeout` seconds is stopped

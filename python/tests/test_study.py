@@ -37,7 +37,7 @@ def dask_executor():
 
     class Executor:
         def __enter__(self):
-            return client.get_executor()
+            return client  # the sweep takes the Client for its get_executor()
 
         def __exit__(self, *exc):
             client.close()
