@@ -158,7 +158,7 @@ def test_a_reused_workdir_gives_this_runs_answer_only(clay, tmp_path):
     assert e.value.status is None and e.value.message.startswith("loads[0].shear: expected a number"), e.value.message
 
 
-def test_a_host_that_cannot_answer(clay, tmp_path, monkeypatch):
+def test_a_host_that_cannot_answer_and_no_folder_is_left(clay, tmp_path, monkeypatch):
     monkeypatch.setattr(tempfile, "tempdir", str(tmp_path))  # to see the temporary folders go
     slow = tmp_path / "slow"
     slow.write_text("#!/bin/sh\nexec sleep 30\n")
@@ -177,6 +177,9 @@ def test_a_host_that_cannot_answer(clay, tmp_path, monkeypatch):
             assert table.status.isna().all() and table.error.str.endswith(message).all()
     with pytest.raises(drovi.ModelError, match="/bin/false convert ended with exit status 1 and wrote no model"):
         drovi.load(EXAMPLES / "elastic_pile_in_soft_clay.yaml", host="/bin/false")
+    # The runs that answer or fail in the engine leave no folder either.
+    drovi.run(clay)
+    assert list(drovi.sweep(clay, {"loads[0].shear": [1.0e4, 1.0e5]}, jobs=2).status.unique()) == [0, 209]
     assert [p.name for p in tmp_path.iterdir()] == ["slow"]
 
 
