@@ -153,6 +153,9 @@ def sample(model, distributions, n, seed=None, jobs=None, executor=None, progres
     rng = np.random.default_rng(seed)
     drawn = {}
     for path, d in distributions.items():
+        if not hasattr(d, "rvs") and not callable(d):
+            raise TypeError(f"{path}: a distribution has rvs(size=, random_state=) (scipy.stats) or is a callable "
+                            f"f(rng, n), not {d!r}")
         values = d.rvs(size=n, random_state=rng) if hasattr(d, "rvs") else d(rng, n)
         values = np.asarray(values)
         if values.shape != (n,):

@@ -120,6 +120,8 @@ def test_sample_is_reproducible_by_seed(linear):
     assert (first.status == 0).all() and len(first) == 12
     with pytest.raises(ValueError, match="3 values drawn where 12"):
         drovi.sample(linear, {"loads[0].shear": lambda rng, n: [1, 2, 3]}, n=12)
+    with pytest.raises(TypeError, match=r"loads\[0\].shear: a distribution has rvs"):
+        drovi.sample(linear, {"loads[0].shear": 30000.0}, n=12)
 
 
 def test_sample_mean_of_a_linear_answer_is_the_answer_at_the_mean(linear):
