@@ -43,24 +43,26 @@ def _label(keys):
     return "".join(f"[{k}]" if isinstance(k, int) else (f".{k}" if i else k) for i, k in enumerate(keys))
 
 
-def _not_finite(node, keys=()):
-    """The path of the first number that is not finite, or None."""
+def _unwritable(node, keys=()):
+    """The path and fault of the first value JSON cannot hold, or None."""
     if isinstance(node, float) and not math.isfinite(node):
-        return _label(list(keys))
-    items = node.items() if isinstance(node, dict) else enumerate(node) if isinstance(node, list) else ()
-    for key, value in items:
-        found = _not_finite(value, keys + (key,))
-        if found is not None:
-            return found
+        return _label(list(keys)), "expected a finite number, found NaN or infinity"
+    if isinstance(node, (dict, list)):
+        for key, value in node.items() if isinstance(node, dict) else enumerate(node):
+            found = _unwritable(value, keys + (key,))
+            if found is not None:
+                return found
+    elif not isinstance(node, (str, int, float, bool, type(None))):
+        return _label(list(keys)), f"expected a number, a text, a list or fields, found {node!r}"
     return None
 
 
 def dumps(data):
     try:
         return json.dumps(data, indent=1, allow_nan=False)
-    except ValueError:
-        where = _not_finite(data)
-        raise ModelError([f"{where or 'the model'}: expected a finite number, found NaN or infinity"]) from None
+    except (TypeError, ValueError) as e:
+        where, fault = _unwritable(data) or ("the model", str(e))
+        raise ModelError([f"{where or 'the model'}: {fault}"]) from None
 
 
 def assign(data, path, value):

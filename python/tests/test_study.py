@@ -89,10 +89,11 @@ def test_paired_lists_refused_values_and_bad_paths(clay):
     for one in [5000.0, "free"]:  # a text would otherwise be its letters
         with pytest.raises(ValueError, match=r"loads\[0\].shear: give a list of values"):
             drovi.sweep(clay, {"loads[0].shear": one})
-    # A value that is not a finite number is its run's row, named.
-    table = drovi.sweep(clay, {"loads[0].shear": [float("nan")]})
-    assert table.status.isna().all() and table.error.iloc[0] == \
-        "loads[0].shear: expected a finite number, found NaN or infinity"
+    # A value that is not a finite number, or not data at all, is its run's row, named.
+    table = drovi.sweep(clay, {"loads[0].shear": [float("nan"), {1, 2}]})
+    assert table.status.isna().all() and list(table.error) == [
+        "loads[0].shear: expected a finite number, found NaN or infinity",
+        "loads[0].shear: expected a number, a text, a list or fields, found {1, 2}"]
     # A misspelt path ends the study before any run, with the host's message.
     with pytest.raises(drovi.ModelError, match=r"loads\[0\].shaer: unknown field; did you mean shear\?"):
         drovi.sweep(clay, {"loads[0].shaer": [1, 2]})
