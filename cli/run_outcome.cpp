@@ -41,10 +41,12 @@ std::string block(const std::vector<std::string>& lines, std::size_t first, std:
 }
 
 // The numbered error block ("**** Input Data Error No. 44 ****", "Problem:",
-// "Solution:"), or the line that says the run ended prematurely.
+// "Solution:"), or the block of a line the reader does not know ("***** INPUT
+// ERROR *****", the line), or the line that says the run ended prematurely.
 std::string errorMessage(const std::vector<std::string>& lines) {
     for (std::size_t k = 0; k < lines.size(); ++k)
-        if (startsWith(lines[k], "**** ") && lines[k].find("Error No.") != std::string::npos)
+        if ((startsWith(lines[k], "**** ") && lines[k].find("Error No.") != std::string::npos) ||
+            startsWith(lines[k], "***** INPUT ERROR *****"))
             return block(lines, k, lines.size());
     for (const auto& l : lines)
         if (startsWith(l, "Drovi ended prematurely")) return l;
@@ -104,7 +106,8 @@ std::string OutcomeJson(const RunOutcome& o) {
     nlohmann::ordered_json files = nlohmann::ordered_json::object();
     for (const auto& [role, path] : o.files) files[role] = path;
     j["files"] = files;
-    return j.dump(2) + "\n";
+    // The report may quote an input line that is not UTF-8; JSON must be.
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace drovi::host

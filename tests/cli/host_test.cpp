@@ -365,6 +365,26 @@ TEST(HostRun, CsvOptionWritesTablesAndTheOutcome) {
         EXPECT_EQ(work.exists(stem + "_summary.csv"), c.tables);
         EXPECT_EQ(j["files"].contains("csv"), c.tables);
     }
+    // A current-format input whose refused line is not UTF-8 (\260, a degree
+    // sign in Latin-1): the outcome quotes it, the byte replaced, rather than
+    // ending the host.
+    struct Latin1 {
+        const char *from, *to, *message;
+    } latin1[] = {
+        {"MaxIterations 500", "MaxIterations 5\26000", "**** Input Data Error No. 32 ****"},
+        {"Units USCS", "Units US\260CS",
+         "***** INPUT ERROR *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+         "Line 9: Units US\357\277\275CS"},
+    };
+    for (const auto& c : latin1) {
+        std::string text = ReadWholeFile(kExample);
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        work.write("latin.inp", text);
+        const auto r = RunHost({"--csv", work.file("latin.inp")});
+        ASSERT_EQ(r.exit, 1) << r.out << r.err;
+        const std::string message = nlohmann::json::parse(work.read("latin_outcome.json"))["message"];
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    }
     // The head stiffness, only where the run computes it.
     EXPECT_FALSE(work.exists("normal_stiffness.csv"));
     const auto r = RunHost({"--csv", "--work-dir", work.path().string(),
