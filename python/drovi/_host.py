@@ -21,8 +21,9 @@ def host_path(host=None):
 def call(host, args, cwd=None, timeout=None):
     """Runs the host; returns the CompletedProcess (output as text)."""
     try:
-        return subprocess.run([host, *args], cwd=cwd, capture_output=True, text=True, timeout=timeout,
-                              stdin=subprocess.DEVNULL)
+        # errors="replace": a message may quote bytes of an input that is not UTF-8.
+        return subprocess.run([host, *args], cwd=cwd, capture_output=True, text=True, errors="replace",
+                              timeout=timeout, stdin=subprocess.DEVNULL)
     except subprocess.TimeoutExpired:
         raise AnalysisError(None, "stopped", f"the host did not end within {timeout} s") from None
     except OSError as e:

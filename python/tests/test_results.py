@@ -207,3 +207,8 @@ def test_a_refused_input_file_keeps_its_location(tmp_path):
         drovi.run(bad)
     assert e.value.status is None and e.value.meaning == "the input was refused"
     assert not list(tmp_path.glob("bad.*.inp"))  # nothing written beside it
+    # A field name in Latin-1, not UTF-8: the host's message all the same.
+    bad.write_bytes(bad.read_bytes().replace(b"e5O:", b"e5\xb0:"))
+    for call in [drovi.run, drovi.load]:
+        with pytest.raises((drovi.AnalysisError, drovi.ModelError), match=r"soil.layers\[0\].e5\ufffd: unknown field"):
+            call(bad)
