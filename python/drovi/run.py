@@ -82,6 +82,11 @@ def run(model_or_path, workdir=None, keep=False, html=False, timeout=None, host=
         if html and kept:
             results.page_file = stem + ".html"
         return results
+    except Exception as e:
+        # A kept temporary folder that the error does not name would be lost.
+        if not workdir and getattr(e, "report", None) is None:
+            kept = False
+        raise
     finally:
         if not kept:
             shutil.rmtree(folder, ignore_errors=True)

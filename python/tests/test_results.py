@@ -169,7 +169,7 @@ def test_a_host_that_cannot_answer_and_no_folder_is_left(clay, tmp_path, monkeyp
         (str(slow), "stopped", "the host did not end within 0.5 s"),
     ]:
         with pytest.raises(drovi.AnalysisError) as e:
-            drovi.run(clay, host=host, timeout=0.5)
+            drovi.run(clay, host=host, timeout=0.5, keep=True)  # nothing to keep: no report
         assert (e.value.status, e.value.meaning, e.value.message) == (None, meaning, message)
         table = drovi.sweep(clay, {"loads[0].shear": [1.0, 2.0]}, host=host, timeout=0.5, jobs=2) \
             if host != "/nonexistent/drovi" else None
