@@ -204,13 +204,14 @@ class Model:
         if not overwrite and os.path.exists(path):
             raise FileExistsError(path)
         with tempfile.TemporaryDirectory(prefix="drovi-save-") as folder:
-            source = os.path.join(folder, "model.json")
-            with open(source, "w") as f:
+            with open(os.path.join(folder, "model.json"), "w") as f:
                 f.write(self.to_json())
-            r = _host.call(host, ["convert", "--force", source, "-o", path], cwd=folder)
+            # Named from its folder, so that the messages carry no temporary path.
+            r = _host.call(host, ["convert", "--force", "model.json", "-o", path], cwd=folder)
         if r.returncode != 0:
             messages = [re.sub(r"^model\.json(:\d+:\d+)?: ", "", line)
-                        for line in (r.stdout + r.stderr).splitlines() if line.strip()]
+                        for line in (r.stdout + r.stderr).splitlines()
+                        if line.strip() and not line.startswith("drovi: model.json is refused")]
             raise ModelError(messages or [f"{path}: {host} convert ended with exit status {r.returncode}"])
         return path
 

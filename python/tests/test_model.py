@@ -83,6 +83,13 @@ def test_save_and_load_back(clay, tmp_path, suffix):
         clay.save(tmp_path / f"other{suffix}")
     with pytest.raises(FileExistsError):
         drovi.Model(clay.data).save(path, overwrite=False)
+    clay.set("loads[0].shear", "abc", check=False)
+    with pytest.raises(drovi.ModelError) as e:
+        clay.save(tmp_path / f"other{suffix}")
+    assert e.value.messages == ['loads[0].shear: expected a number, found the quoted text "abc" (write numbers '
+                                'without quotes)']
+    with pytest.raises(drovi.ModelError, match="names no input format"):
+        clay.save(tmp_path / "other.txt")
 
 
 def test_model_from_dict_and_a_refused_file(tmp_path, clay):
