@@ -1,6 +1,8 @@
 """The p-y criteria: the engine's printed curves at three depths against the
 oracle's curve of the same node (tests/oracles), one section per criterion."""
 
+import re
+
 from common import ENGINE_STYLE, e, g, md_table, plt, save
 
 import pile_in_other_soils as other
@@ -82,8 +84,8 @@ CRITERIA = [
          cases=[('static', lambda: sand_case('reese', False, CLAY_FT)),
                 ('cyclic', lambda: sand_case('reese', True, CLAY_FT))]),
     dict(title='API sand (API RP 2A)', key='api_sand',
-         source='American Petroleum Institute, RP 2A-WSD, section 6.8.6: pu from C1, C2, C3 and the hyperbolic '
-                'tangent curve.',
+         source='American Petroleum Institute, RP 2A-WSD (21st edition, 2000), 6.8.6 (pu from C1, C2, C3) and '
+                '6.8.7 (the hyperbolic tangent curve).',
          math=['pu = min((C1 z + C2 b) γ z, C3 b γ z)',
                'A = max(3 − 0.8 z/b, 0.9) static;  A = 0.9 cyclic',
                'p = A pu tanh(k z y / (A pu))'],
@@ -155,7 +157,8 @@ CRITERIA = [
     dict(title='Cemented silt, c-φ soil (Ismael 1990)', key='cemented_silt',
          source='Ismael (1990), "Behavior of laterally loaded bored piles in cemented sands", J. Geotech. Eng. '
                 '116(11): the sand curve whose ultimate resistance gains the clay term of the cohesion.',
-         math=['pc = b c Np, Np = 3 + γ\'z/c + 0.5 z/b ≤ 9;  pu = A ps + pc at 3b/80;  pm = (B/A) pu at b/60',
+         math=['pc = b c Np, Np = 3 + γ\'z/c + 0.5 z/b ≤ 9;  pu = A ps + pc at 3b/80',
+               'pm = 1.5 (ps + pc) at b/60 as published; the engine takes pm = (B/A) pu (see the departures)',
                'then the four segments of the sand curve, p ≤ k z y'],
          oracle='tests/oracles/cemented_silt_curves.py',
          cases=[('24 in pipe', lambda: other_soil_case('cemented_silt_uscs', CLAY_FT))]),
@@ -170,7 +173,9 @@ CRITERIA = [
          source='Rollins, Gerber, Lane and Ashford (2005), "Lateral resistance of a full-scale pile group in '
                 'liquefied sand", J. Geotech. Geoenv. Eng. 131(1): the fitted power law of the full-scale tests.',
          math=['p = Pd A (B y)^C ≤ 15 kN/m (y in mm, p in kN/m)',
-               'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41, a = 1 + 0.1 γ\' z',
+               'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41',
+               'a = z + 1 in the paper (z in m); as implemented a = 1 + 0.1 γ\' z (γ\' in kN/m³),',
+               '    the same at γ\' = 10 kN/m³',
                'Pd = 3.81 ln b + 5.6 (b in m)'],
          oracle='tests/oracles/liquefied_sand_curves.py',
          cases=[('0.6 m pipe, SI', lambda: other_soil_case('liquefied_sand_si', [1.0, 4.0, 10.0])),
@@ -187,6 +192,11 @@ CRITERIA = [
          oracle='the closed form (kES 200 to 600 pci over 0 to 80 ft, b = 24 in)',
          cases=[('24 in pipe', lambda: subgrade_case(CLAY_FT))]),
 ]
+
+
+def short(title):
+    """The criterion's title without its source: 'Soft clay, static'."""
+    return re.sub(r' \([^()]*\d{4}\)', '', title)
 
 
 def compare(host, key, label, case):
@@ -213,10 +223,13 @@ def compare(host, key, label, case):
 
 def chart(folder, name, title, curves, lu, pu):
     fig, ax = plt.subplots()
-    # A last printed point far beyond the others (the plateau) would squash the
-    # curve: the chart then ends past the second-last point.
-    ys = sorted({y for c in curves for y, _ in c['eng']})
-    xmax = 1.5 * ys[-2] if len(ys) > 2 and ys[-1] > 4 * ys[-2] else ys[-1]
+    # A curve's last printed point far beyond its others (the plateau) would
+    # squash every curve: the chart then ends past that curve's second-last point.
+    def extent(c):
+        ys = sorted(y for y, _ in c['eng'])
+        return 1.5 * ys[-2] if len(ys) > 2 and ys[-1] > 4 * ys[-2] else ys[-1]
+    xmax = max(extent(c) for c in curves)
+    last = max(y for c in curves for y, _ in c['eng'])
     for c, colour in zip(curves, COLOURS):
         pts = [(y, p) for y, p in c['eng'] if y <= xmax]
         line = sorted([xmax * i / 200 for i in range(201)] + [y for y, _ in pts])
@@ -224,7 +237,7 @@ def chart(folder, name, title, curves, lu, pu):
         st = dict(ENGINE_STYLE, color=colour, label=f'depth {g(c["x"], 5)} {lu}')
         ax.plot([y for y, _ in pts], [p for _, p in pts], **st)
     ax.set_xlim(0, xmax)
-    ax.set_xlabel(f'y ({lu})' + (', last printed point beyond the chart' if xmax < ys[-1] else ''))
+    ax.set_xlabel(f'y ({lu})' + (', last printed points beyond the chart' if xmax < last else ''))
     ax.set_ylabel(f'p ({pu})')
     ax.set_title(title + ': engine (points), oracle (lines)', fontsize=9)
     ax.legend(fontsize=8)
@@ -241,8 +254,10 @@ def page(host, folder):
             'curve; the printed numbers carry eight significant digits and the curves are evaluated in single '
             'precision, so deviations up to about 1e-6 are rounding. Where the published curve steps at a branch '
             'boundary (weak rock at yA, whose exponent 1.333 stands for 4/3; the static stiff clay with free water '
-            'at 6 As y50, where the fit steps from 0.41122 pc to 0.411 pc; Piedmont soil at yw, where the published '
-            'constant 0.16648 lies 0.047 % above the curve) a printed point on the boundary may take either side: '
+            'at 6 As y50, where the fit steps from 0.41122 pc to 0.411 pc; the cyclic one at 0.6 yp, where the '
+            'parabola\'s 0.93585 Ac pc steps to the published 0.936 Ac pc; Piedmont soil at yw, where the published '
+            'constant 0.16648 lies 0.047 % above the curve; vuggy limestone at its brittle failure) a printed point '
+            'on the boundary may take either side: '
             'the oracle is read at the printed deflection and one rounding step (1e-7) either side, the point '
             'compares with the nearest, and it is counted under "points on a step".\n',
             '| criterion | case | depths | largest deviation |', '|---|---|---|---|']
@@ -254,7 +269,7 @@ def page(host, folder):
         for i, (label, make) in enumerate(crit['cases']):
             case = make()
             curves, lu, pu = compare(host, crit['key'], label, case)
-            fig = chart(folder, f'py_{crit["key"]}_{i + 1}', f'{crit["title"].split(" (")[0]}, {label}', curves, lu, pu)
+            fig = chart(folder, f'py_{crit["key"]}_{i + 1}', f'{short(crit["title"])}, {label}', curves, lu, pu)
             body.append(f'![{crit["title"]}, {label}]({fig})\n')
             for c in curves:
                 rows.append([label, f'{g(c["x"], 6)} {lu}', g(c['top'], 6) + f' {pu}', e(c['worst']),
