@@ -5,7 +5,7 @@ import math
 
 import yaml
 
-from common import ENGINE_STYLE, ORACLE_STYLE, e, g, md_table, plt, save
+from common import ENGINE_STYLE, ORACLE_STYLE, bound, e, g, md_table, plt, save
 
 import micropile_fibre as mf
 import section_fibre as sf
@@ -125,7 +125,7 @@ def run_section(host, key, sec, thrusts, si=False):
 
 
 def page(host, folder):
-    rows, mn_rows, worst, figs = [], [], (0.0, ''), []
+    rows, mn_rows, worst, figs, failed = [], [], (0.0, ''), [], []
     for key, title, s, make, model, fracs in CASES:
         m = model(s, STRIPS)
         P0 = m.axial_capacity()
@@ -140,7 +140,8 @@ def page(host, folder):
             mn_o = sf.mn_interpolated(m, pts) * 1000
             rows.append([title, f'{frac:g} P0 = {g(P, 5)} kips', str(len(c['phi'])), g(top, 6), e(dev),
                          g(c['Mn'], 7), g(mn_o, 7), e(abs(c['Mn'] / mn_o - 1))])
-            worst = max(worst, (dev, f'{title}, {frac:g} P0'))
+            worst = max(worst, (dev, f'{title}, {frac:g} P0'),
+                        (abs(c['Mn'] / mn_o - 1), f'{title}, {frac:g} P0, Mn'))
             ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in oracle],
                     **dict(ORACLE_STYLE, color=colour, label=f'fibre oracle, P = {frac:g} P0'))
             # Every third point, hollow, so that the oracle's line shows between them.
@@ -148,7 +149,7 @@ def page(host, folder):
                     **dict(ENGINE_STYLE, color=colour, markersize=3.5, markerfacecolor='none',
                            label=f'engine, P = {frac:g} P0'))
             if frac == 0.0 and key in ('pipe', 'shaft', 'rectangular'):
-                mn_rows.append(hand_capacity(key, title, s, m, c['Mn']))
+                mn_rows.append(hand_capacity(key, title, s, m, c['Mn'], failed))
         ax.set_xlabel('curvature (10⁻⁶ rad/in)')
         ax.set_ylabel('moment (10⁶ in-lb)')
         ax.set_title(f'{title}: engine (every third point), fibre oracle (lines)', fontsize=9)
@@ -161,7 +162,7 @@ def page(host, folder):
             f'model: {STRIPS} strips of exact area, bars as points with the displaced concrete removed, the '
             'neutral axis by bisection. Its material laws, as published: concrete after Hognestad (parabola to '
             'ε0 = 1.7 f\'c/Ec, Ec = 57000 √f\'c psi, a straight line to 0.85 f\'c at 0.0038), tension to the '
-            'modulus of rupture 7.5 √f\'c psi (4 √f\'c for prestressed piles, ACI 318), elastic-perfectly-'
+            'modulus of rupture 7.5 √f\'c psi (ACI 318; 4 √f\'c psi for prestressed piles), elastic-perfectly-'
             'plastic bars, casings and pipes, and the PCI Design Handbook strand curves. Micropiles: '
             '`tests/oracles/micropile_fibre.py`, the same laws on a grout body, casing and central bar.\n',
             'The oracle is evaluated at the engine\'s own curvatures. "Largest deviation" is the largest '
@@ -175,21 +176,26 @@ def page(host, folder):
              'strain limit. For a reinforced concrete shaft the Whitney stress block of ACI 318 (0.85 f\'c over '
              'β1 c, εcu = 0.003, bars by strain compatibility) gives Mn by hand; the parabolic concrete of the fibre '
              'model carries a little more compression near the neutral axis, so the engine lies between 1.0 and '
-             '1.2 times it (ACI 318 uses the block for shafts and rectangles alike).\n',
+             '1.2 times it (ACI 318 uses the block for shafts and rectangles alike). The manual\'s test fails when a '
+             'ratio leaves these ranges.\n',
              md_table(['section', 'hand rule', 'hand Mn (in-lb)', 'engine Mn (in-lb)', 'engine / hand'], mn_rows),
              '## SI against US customary units\n',
              'The 36 in shaft given in SI (every value converted exactly) and run again: its curve in SI, '
              'converted back, against the US customary run, point by point.\n', units[0]]
-    return '\n'.join(text), max(worst, units[1])
+    return '\n'.join(text), max(worst, units[1]), failed
 
 
-def hand_capacity(key, title, s, m, mn):
+def hand_capacity(key, title, s, m, mn, failed):
+    """The hand rule's Mn; the engine's must lie where the page says: 0.98 to 1
+    times Fy Z for a pipe, 1 to 1.2 times the stress block for concrete."""
     if key == 'pipe':
         z = (s.D ** 3 - (s.D - 2 * s.t) ** 3) / 6
-        hand = s.steel_fy * z * 1000
-        return [title, 'Fy Z', g(hand, 7), g(mn, 7), f'{mn / hand:.4f}']
-    hand = sf.whitney_mn(m, 0.0) * 1000
-    return [title, 'Whitney stress block', g(hand, 7), g(mn, 7), f'{mn / hand:.4f}']
+        hand, rule, lo, hi = s.steel_fy * z * 1000, 'Fy Z', 0.98, 1.0
+    else:
+        hand, rule, lo, hi = sf.whitney_mn(m, 0.0) * 1000, 'Whitney stress block', 1.0, 1.2
+    bound(failed, f'{title}: Mn below {lo:g} {rule}', lo - mn / hand, 0.0)
+    bound(failed, f'{title}: Mn beyond {hi:g} {rule}', mn / hand - hi, 0.0)
+    return [title, rule, g(hand, 7), g(mn, 7), f'{mn / hand:.4f}']
 
 
 def si_against_uscs(host):
