@@ -5,8 +5,8 @@ from common import md_table
 LIMITS = [
     ('p-y criteria', 'Curves are compared at three depths of one uniform or linearly varying layer, at the '
      'deflections the engine prints. Layered profiles (the equivalent depth of a layer below another, the '
-     'interface rule), sloping ground and battered piles, p- and y-multipliers, soil movement and cyclic soft '
-     'clay are covered by the unit tests, not here. Frozen soil has no criterion in the engine; vuggy limestone '
+     'interface rule), sloping ground and battered piles, p- and y-multipliers and soil movement are covered by '
+     'the unit tests, not here. Frozen soil has no criterion in the engine; vuggy limestone '
      'takes no soil movement. The secant iteration of liquefied sand can swing between two states on a short '
      'pile and then ends with runtime error 10 (no convergence) rather than an answer.'),
     ('solver', 'Elastic piles on an elastic subgrade only: the closed forms need a constant or linear soil '
@@ -35,6 +35,10 @@ DEPARTURES = [
     ('Soft clay', 'p = 0.5 pu (y/y50)^(1/3) up to 8 y50, with the exponent in single precision',
      'exactly pu at 8 y50', 'the curve must reach its ultimate resistance where the method says it does',
      '1.4e-8 of pu at one point'),
+    ('Soft clay, cyclic', 'p = 0.72 pu beyond 3 y50 (falling to 0.72 pu z/zr at 15 y50 above zr); '
+     'zr = 6 c b/(γ\' b + J c)', '0.5 × 3^(1/3) pu = 0.72112 pu, the static curve\'s value at 3 y50; zr at '
+     'least 2.5 b', 'the plateau keeps the curve continuous at 3 y50; the floor of zr is the implemented method\'s, '
+     'with no reason given', '0.16 % beyond 3 y50; zr only where 6 c/(γ\' b + J c) < 2.5'),
     ('Stiff clay without free water, with k', 'the initial line k z y caps the curve up to 16 y50',
      'the line caps the curve at every deflection, p = min(pu, k z y) beyond 16 y50', 'beyond 16 y50 the '
      'uncapped curve jumps from k z y up to pu', 'the jump, where k z y < pu at 16 y50 (a small k)'),

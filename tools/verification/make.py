@@ -66,7 +66,8 @@ def index(summary, runs):
 This manual shows, family by family, that the engine computes what the published methods say. Every number
 in it comes from the engine's own printed output (the report and the CSV tables of the host `drovi`) for
 small inputs that the generator writes, set against independent oracles in `tests/oracles/`: scripts written
-from the published equations and closed forms, sharing no code with the engine. Nothing here is edited by hand.
+from the published equations and closed forms, sharing no code with the engine (the cyclic soft-clay curve is
+written out in the generator itself, over the static oracle). Nothing here is edited by hand.
 
 Regenerate it from a build with
 

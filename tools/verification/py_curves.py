@@ -8,6 +8,7 @@ from common import ENGINE_STYLE, e, g, md_table, plt, save
 import pile_in_other_soils as other
 import pile_in_stiff_rock as srk
 import sand_curves as sand
+import user_curves as user
 
 ROUNDING = 1e-7
 COLOURS = ['#1f5fa8', '#2e8b57', '#8e44ad']
@@ -36,6 +37,28 @@ def other_soil_case(name, depths):
     case = other.CASES[name]()
     return dict(deck=with_printed_depths(case.deck, depths), depths=depths, si=case.units == other.SI,
                 p=lambda x, y: case.es_of(x, y) * y if y > 0 else 0.0)
+
+
+def soft_clay_cyclic_case(depths):
+    """The soft-clay case under cyclic loading: Matlock's (1970) cyclic curve,
+    written out here over the static oracle's pu, y50 and initial line, with
+    the engine's two stated departures (the plateau the curve reaches at 3 y50,
+    zr at least 2.5 b)."""
+    s = other.soft_clay_params()
+    b, c, gamma = s['b'], s['c_psf'] / 144, s['g_pcf'] / 1728
+    deck = other.soft_clay_case().deck.replace('Loading STATIC     0', 'Loading CYCLIC   100')
+    zr = max(2.5 * b, 6 * c * b / (gamma * b + 0.5 * c))
+    plateau = 0.5 * 3 ** (1 / 3)          # published: 0.72
+
+    def p(x, y):
+        sc = user.soft_clay_static(c, gamma, s['e50'], b, x)
+        pu, y50 = sc['pu'], sc['y50']
+        if y <= 3 * y50:
+            return sc['p'](y)
+        if x >= zr:
+            return plateau * pu
+        return plateau * pu * (1 - (1 - x / zr) * min(y / y50 - 3, 12) / 12)
+    return dict(deck=with_printed_depths(deck, depths), depths=depths, si=False, p=p)
 
 
 def sand_case(model, cyclic, depths):
@@ -72,6 +95,14 @@ CRITERIA = [
                'p = 0.5 pu (y/y50)^(1/3) for y ≤ 8 y50;  p = pu beyond'],
          oracle='tests/oracles/user_curves.py (soft_clay_static), the case of pile_in_other_soils.py',
          cases=[('48 in shaft, c = 1000 psf', lambda: other_soil_case('soft_clay_uscs', [3.0, 12.0, 24.0]))]),
+    dict(title='Soft clay (Matlock 1970), cyclic', key='soft_clay_cyclic',
+         source='Matlock (1970), OTC 1204, the curve for cyclic loading.',
+         math=['the static curve to 3 y50;  zr = 6 c b/(γ\' b + J c)',
+               'z ≥ zr: p = 0.72 pu beyond 3 y50',
+               'z < zr: p falls linearly from 0.72 pu at 3 y50 to 0.72 pu z/zr at 15 y50, then constant',
+               'the engine: 0.5 × 3^(1/3) pu = 0.72112 pu for 0.72 pu, and zr at least 2.5 b (see the departures)'],
+         oracle='tools/verification/py_curves.py (soft_clay_cyclic_case), over the static curve of user_curves.py',
+         cases=[('48 in shaft, c = 1000 psf, 100 cycles', lambda: soft_clay_cyclic_case([3.0, 12.0, 24.0]))]),
     dict(title='Reese sand (Reese, Cox and Koop 1974)', key='reese_sand',
          source='Reese, Cox and Koop (1974), "Analysis of laterally loaded piles in sand", OTC 2080: wedge and '
                 'flow resistances, the A and B factors of their figures, the four-segment curve.',
@@ -194,6 +225,12 @@ CRITERIA = [
 ]
 
 
+def oracle_text(text):
+    """The oracle's file as code, the words after it as text."""
+    path, _, rest = text.partition(' ')
+    return f'`{path}` {rest}'.rstrip() if path.startswith(('tests/', 'tools/')) else text
+
+
 def short(title):
     """The criterion's title without its source: 'Soft clay, static'."""
     return re.sub(r' \([^()]*\d{4}\)', '', title)
@@ -264,7 +301,7 @@ def page(host, folder):
     sections, worst_all = [], (0.0, '')
     for crit in CRITERIA:
         body = [f'## {crit["title"]}\n', f'Source: {crit["source"]}\n', '```'] + crit['math'] + ['```\n',
-                f'Oracle: `{crit["oracle"]}`.\n']
+                f'Oracle: {oracle_text(crit["oracle"])}.\n']
         rows = []
         for i, (label, make) in enumerate(crit['cases']):
             case = make()
