@@ -133,7 +133,10 @@ def convergence(host, folder, failed):
               label='head moment, fixed head')
     ref = [2 * series[1][0] * (counts[0] / n) ** 2 for n in counts]
     ax.loglog(counts, ref, '--', color='#777777', label='slope −2 (shifted up)')
+    ax.set_xticks(counts, [str(n) for n in counts])
+    ax.minorticks_off()
     ax.set_xlabel('increments n')
+    ax.set_title('Finite pile (β L = 3): error against the closed form', fontsize=9)
     ax.set_ylabel('relative error')
     ax.legend(fontsize=8)
     fig_path = save(fig, folder, 'solver_convergence')
@@ -147,7 +150,7 @@ def buckling_loads(host):
     pcr = min(buckling.buckling_load(1), buckling.buckling_load(2))
     L_ft = 150.0
     out = []
-    for t, c1, c2 in ((1, 10000.0, 0.0), (2, 10000.0, 0.0), (4, 0.5, 0.0), (5, 0.5, 0.0)):
+    for t, c1, c2 in ((1, 10000.0, 0.0), (2, 10000.0, 0.0), (3, 10000.0, 1.0e9), (4, 0.5, 0.0), (5, 0.5, 0.0)):
         lo, hi = 0.95, 1.05
         for i in range(9):
             mid = 0.5 * (lo + hi)
