@@ -80,6 +80,11 @@ def micropile_input(mp):
 
 
 MICROPILE = mf.Micropile('cased', 7.625, 0.5, 80.0, 29000.0, 2.5, 0.0, 75.0, 29000.0, 5.0, (0.0,))
+# The prestressed kinds the oracle names no case for, built with its own section
+# maker: 0.5 in grade 270 strands jacked to 0.70-0.75 fpu, the losses of its cases.
+SOLID_CIRCLE = sf._ps('DrilledShaftWithPipeInsert', 24.0, 6.0, 1, 3, 12, 2.5, 0, 0.75, 0.10)
+SQUARE_HOLLOW = sf._ps('SquarePileWithCore', 24.0, 6.0, 1, 3, 16, 3.0, 1, 0.75, 0.20, Dc=12.0)
+SOLID_OCTAGON = sf._ps('CompositeShaft', 24.0, 6.0, 1, 3, 16, 2.5, 0, 0.70, 0.20, outline='octagon')
 FIBRE = sf.FibreModel
 C = sf.CASES
 
@@ -105,6 +110,13 @@ CASES = [
     ('octagonal', '24 in hollow octagonal prestressed pile, 12 in void, 16 strands', C['ps24_octagon_hollow_us'][0],
      prestressed('octagonal_hollow_prestressed', 16, 2.5, 'circle', diameter=24.0, void_diameter=12.0), FIBRE,
      (0.0,)),
+    ('circular', '24 in circular prestressed pile, 12 strands', SOLID_CIRCLE,
+     prestressed('circular_prestressed', 12, 2.5, 'circle', diameter=24.0), FIBRE, (0.0,)),
+    ('square_hollow', '24 in square hollow prestressed pile, 12 in void, 16 strands', SQUARE_HOLLOW,
+     prestressed('square_hollow_prestressed', 16, 3.0, 'square', width=24.0, void_diameter=12.0, chamfer=0.0),
+     FIBRE, (0.0,)),
+    ('octagonal_solid', '24 in octagonal prestressed pile, 16 strands', SOLID_OCTAGON,
+     prestressed('octagonal_prestressed', 16, 2.5, 'circle', diameter=24.0), FIBRE, (0.0,)),
     ('micropile', '7.625 in cased micropile, 2.5 in bar', MICROPILE, micropile_input,
      lambda s, n: mf.MicropileModel(s, n, 'core'), (0.0,)),
 ]
