@@ -17,7 +17,9 @@ LIMITS = [
     ('sections', 'One thrust or two per section kind (zero and 0.3 of the squash load), at the engine\'s own '
      'curvatures; the oracle shares the published material laws with the engine, so an error in a law as '
      'published would be in both. Interaction diagrams, bundled bars, strand grades other than 270 ksi, '
-     'tension beyond cracking and thrusts near the squash load are checked by the unit tests only. Micropile: the '
+     'tension beyond cracking and thrusts near the squash load are checked by the unit tests only. Elastic, '
+     'elastic with a moment capacity and user-EI sections carry the stiffness the user gives: no '
+     'moment-curvature analysis to compare. Micropile: the '
      'grout in the bore of a hollow bar takes the law of confined core concrete, a choice where no published '
      'rule speaks (the oracle makes the same choice).'),
     ('studies', 'Linear problems only, where the closed forms hold; the nonlinear stiffness matrix and the '
