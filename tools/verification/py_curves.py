@@ -109,6 +109,7 @@ CRITERIA = [
          math=['pst = γ z [K0 z tanφ sinβ/(tan(β−φ) cosα) + tanβ/tan(β−φ) (b + z tanβ tanα) '
                '+ K0 z tanβ (tanφ sinβ − tanα) − Ka b]',
                'psd = Ka b γ z (tan⁸β − 1) + K0 b γ z tanφ tan⁴β;  ps = min(pst, psd)',
+               'K0 = 0.4,  Ka = tan²(45° − φ/2),  α = φ/2,  β = 45° + φ/2',
                'pu = A ps at yu = 3b/80;  pm = B ps at ym = b/60',
                'p = k z y, then C y^(1/n) (n = pm/(m ym), m = (pu − pm)/(yu − ym)), the line to (yu, pu), then pu'],
          oracle='tests/oracles/sand_curves.py (reese)',
@@ -117,7 +118,7 @@ CRITERIA = [
     dict(title='API sand (API RP 2A)', key='api_sand',
          source='American Petroleum Institute, RP 2A-WSD (21st edition, 2000), 6.8.6 (pu from C1, C2, C3) and '
                 '6.8.7 (the hyperbolic tangent curve).',
-         math=['pu = min((C1 z + C2 b) γ z, C3 b γ z)',
+         math=['pu = min((C1 z + C2 b) γ z, C3 b γ z),  C1, C2, C3 functions of φ',
                'A = max(3 − 0.8 z/b, 0.9) static;  A = 0.9 cyclic',
                'p = A pu tanh(k z y / (A pu))'],
          oracle='tests/oracles/sand_curves.py (api)',
@@ -127,6 +128,7 @@ CRITERIA = [
          source='Reese, Cox and Koop (1975), "Field testing and analysis of laterally loaded piles in stiff clay", '
                 'OTC 2312: pct, pcd, the As and Ac factors, the static and cyclic curves.',
          math=['pct = 2 ca b + γ\' b z + 2.83 ca z;  pcd = 11 c b;  pc = min(pct, pcd);  y50 = ε50 b',
+               'As, Ac: cubic fits of the paper\'s curves against z/b, at most 0.6 and 0.3',
                'static: p = 0.5 pc (y/y50)^0.5 to As y50, less 0.055 pc ((y − As y50)/(As y50))^1.25 to 6 As y50, '
                'then falling at 0.0625 pc/y50 to 18 As y50, then constant; never above k z y',
                'cyclic: yp = 4.1 As y50; p = Ac pc (1 − |(y − 0.45 yp)/(0.45 yp)|^2.5) to 0.6 yp, '
