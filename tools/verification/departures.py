@@ -37,6 +37,9 @@ DEPARTURES = [
     ('Soft clay', 'p = 0.5 pu (y/y50)^(1/3) up to 8 y50, with the exponent in single precision',
      'exactly pu at 8 y50', 'the curve must reach its ultimate resistance where the method says it does',
      '1.4e-8 of pu at one point'),
+    ('Stiff clays on a battered pile', 'the average strength above a node (with free water) and ε50 (without, '
+     'with k) looked up along the pile', 'at the node\'s vertical depth', 'the criteria are written in depth '
+     'below the ground', 'the properties of a battered pile\'s nodes; none for a vertical pile'),
     ('Soft clay, cyclic', 'p = 0.72 pu beyond 3 y50 (falling to 0.72 pu z/zr at 15 y50 above zr); '
      'zr = 6 c b/(γ\' b + J c)', '0.5 × 3^(1/3) pu = 0.72112 pu, the static curve\'s value at 3 y50; zr at '
      'least 2.5 b', 'the plateau keeps the curve continuous at 3 y50; the floor of zr is the implemented method\'s, '
@@ -49,7 +52,7 @@ DEPARTURES = [
     ('Cemented silt', 'pM = 1.5 (ps + pc) at ym = b/60', 'pM = (B/A) pu = B ps + (B/A) pc, with the sand curve\'s '
      'case logic', 'the published pM lies above pu at almost every depth: the exponent n turns negative and p '
      'peaks at 1.6 to 2.6 pu', 'the peak; the curve rises to pu without overshoot, and is the sand curve as c → 0'),
-    ('Cemented silt, liquefied sand', 'p/y at y = 0 (0/0)', 'the limit of p/y', 'the secant modulus of an '
+    ('Cemented silt, liquefied sand, loess', 'p/y at y = 0 (0/0)', 'the limit of p/y', 'the secant modulus of an '
      'undeflected node must be finite', 'one point per curve'),
     ('Massive rock', 'the modulus at zero deflection b Ki', 'Ki/ym',
      'Ki is already a modulus (force per length²): b Ki has the wrong dimension',
@@ -98,9 +101,9 @@ DEPARTURES = [
     ('Sections: units in SI', 'bar fy and Es multiplied back from kPa', 'kept in kPa as read',
      'the same section must give the same answer in both unit systems', 'SI sections agree with US customary '
      'within 1e-6'),
-    ('Pile-head stiffness', 'the trials of head types 4 and 5 take the base load from the first load case\'s '
-     'input', 'from load case 1\'s computed head shear and moment', 'a deflection or slope was read as a force',
-     'the whole stiffness of those trials'),
+    ('Pile-head stiffness', 'the trials take their base shear and moment from load case 1\'s two input values',
+     'from load case 1\'s computed head shear and moment', 'for head types 2 to 5 one or both input values are '
+     'a deflection, a slope or a rotational stiffness, read as a force', 'the whole stiffness of those trials'),
     ('LRFD', 'a resistance factor ≤ 0 is used as given', 'reset to the printed 0.75', 'the performance table '
      'divided by it', 'the performance ratio of such a combination'),
     ('LRFD with soil movement', 'the soil movement replaces the factored distributed load', 'both act',
