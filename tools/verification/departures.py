@@ -37,13 +37,13 @@ DEPARTURES = [
     ('Soft clay', 'p = 0.5 pu (y/y50)^(1/3) up to 8 y50, with the exponent in single precision',
      'exactly pu at 8 y50', 'the curve must reach its ultimate resistance where the method says it does',
      '1.4e-8 of pu at one point'),
-    ('Stiff clays on a battered pile', 'the average strength above a node (with free water) and ε50 (without, '
-     'with k) looked up along the pile', 'at the node\'s vertical depth', 'the criteria are written in depth '
-     'below the ground', 'the properties of a battered pile\'s nodes; none for a vertical pile'),
     ('Soft clay, cyclic', 'p = 0.72 pu beyond 3 y50 (falling to 0.72 pu z/zr at 15 y50 above zr); '
      'zr = 6 c b/(γ\' b + J c)', '0.5 × 3^(1/3) pu = 0.72112 pu, the static curve\'s value at 3 y50; zr at '
      'least 2.5 b', 'the plateau keeps the curve continuous at 3 y50; the floor of zr is the implemented method\'s, '
      'with no reason given', '0.16 % beyond 3 y50; zr only where 6 c/(γ\' b + J c) < 2.5'),
+    ('Stiff clays on a battered pile', 'the average strength above a node (with free water) and ε50 (without, '
+     'with k) looked up along the pile', 'at the node\'s vertical depth', 'the criteria are written in depth '
+     'below the ground', 'the properties of a battered pile\'s nodes; none for a vertical pile'),
     ('Stiff clay without free water, with k', 'the initial line k z y caps the curve up to 16 y50',
      'the line caps the curve at every deflection, p = min(pu, k z y) beyond 16 y50', 'beyond 16 y50 the '
      'uncapped curve jumps from k z y up to pu', 'the jump, where k z y < pu at 16 y50 (a small k)'),
