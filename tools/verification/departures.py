@@ -13,7 +13,8 @@ LIMITS = [
      'modulus and a constant EI. Nonlinear soil is checked through whole-pile oracles in the unit tests, which '
      'solve the same difference equations densely; they check the iteration, not the discretization.'),
     ('buckling', 'A long pile of constant EI on a uniform subgrade; the bracket is as fine as the bisection (nine '
-     'halvings of ±5 %).'),
+     'halvings of ±5 %). Its free tip buckles first whatever the head holds, so the check does not tell the '
+     'head conditions apart: a fault in the head\'s own buckling load would not show here.'),
     ('sections', 'One thrust or two per section kind (zero and 0.3 of the squash load), at the engine\'s own '
      'curvatures; the oracle shares the published material laws with the engine, so an error in a law as '
      'published would be in both. Interaction diagrams, bundled bars, strand grades other than 270 ksi, '
