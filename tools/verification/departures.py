@@ -15,7 +15,8 @@ LIMITS = [
     ('buckling', 'A long pile of constant EI on a uniform subgrade; the bracket is as fine as the bisection (nine '
      'halvings of ±5 %). Its free tip buckles first whatever the head holds, so the check does not tell the '
      'head conditions apart: a fault in the head\'s own buckling load would not show here.'),
-    ('sections', 'One thrust or two per section kind (zero and 0.3 of the squash load), at the engine\'s own '
+    ('sections', 'One thrust or two per section kind (zero and 0.3 of the squash load, 0.1 for the hollow circular '
+     'prestressed pile), at the engine\'s own '
      'curvatures; the oracle shares the published material laws with the engine, so an error in a law as '
      'published would be in both. Interaction diagrams, bundled bars, strand grades other than 270 ksi, '
      'tension beyond cracking and thrusts near the squash load are checked by the unit tests only. Elastic, '
@@ -138,8 +139,9 @@ def page():
             '## Deliberate departures\n',
             'Where the published method, or the documented procedure that implements it, gives a result that '
             'cannot be right (a division by zero, a unit slip, a curve that overshoots its own ultimate '
-            'resistance), the engine departs from it. Each departure is tested; the size is the largest change '
-            'it makes to a printed number.\n',
+            'resistance), the engine departs from it; in a few more places it implements the method otherwise '
+            'than the paper, with the reason where one is known. Each departure is tested; the size is the '
+            'largest change it makes to a printed number.\n',
             md_table(['topic', 'as published', 'the engine', 'why', 'size of the change'], DEPARTURES),
             '## Kept as published\n',
             'Rounded constants and steps of the published curves are kept, though a reader may expect the '
