@@ -8,7 +8,10 @@ LIMITS = [
      'interface rule), sloping ground and battered piles, p- and y-multipliers and soil movement are covered by '
      'the unit tests, not here. Frozen soil has no criterion in the engine; vuggy limestone '
      'takes no soil movement. The secant iteration of liquefied sand can swing between two states on a short '
-     'pile and then ends with runtime error 10 (no convergence) rather than an answer.'),
+     'pile and then ends with runtime error 10 (no convergence) rather than an answer. Left as they are and not '
+     'seen in the printed curves: the cyclic clay without free water takes its least modulus near zero '
+     'deflection from the static curve (an 18 % step in the modulus), and near zero deflection the moduli of '
+     'the stiff clays and rock leave out the p-multiplier.'),
     ('solver', 'Elastic piles on an elastic subgrade only: the closed forms need a constant or linear soil '
      'modulus and a constant EI. Nonlinear soil is checked through whole-pile oracles in the unit tests, which '
      'solve the same difference equations densely; they check the iteration, not the discretization.'),
