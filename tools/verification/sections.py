@@ -150,16 +150,16 @@ def page(host, folder):
             top = max(abs(v) for v in oracle)
             dev = max(abs(a - b) for a, b in zip(c['M'], oracle)) / top
             mn_o = sf.mn_interpolated(m, pts) * 1000
-            rows.append([title, f'{frac:g} P0 = {g(P, 5)} kips', str(len(c['phi'])), g(top, 6), e(dev),
+            thrust = f'{frac:g} P0' if frac else '0'
+            rows.append([title, f'{thrust} = {g(P, 5)} kips' if frac else '0', str(len(c['phi'])), g(top, 6), e(dev),
                          g(c['Mn'], 7), g(mn_o, 7), e(abs(c['Mn'] / mn_o - 1))])
-            worst = max(worst, (dev, f'{title}, {frac:g} P0'),
-                        (abs(c['Mn'] / mn_o - 1), f'{title}, {frac:g} P0, Mn'))
+            worst = max(worst, (dev, f'{title}, P = {thrust}'), (abs(c['Mn'] / mn_o - 1), f'{title}, P = {thrust}, Mn'))
             ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in oracle],
-                    **dict(ORACLE_STYLE, color=colour, label=f'fibre oracle, P = {frac:g} P0'))
+                    **dict(ORACLE_STYLE, color=colour, label=f'fibre oracle, P = {thrust}'))
             # Every third point, hollow, so that the oracle's line shows between them.
             ax.plot([x * 1e6 for x in c['phi'][::3]], [v / 1e6 for v in c['M'][::3]],
                     **dict(ENGINE_STYLE, color=colour, markersize=3.5, markerfacecolor='none',
-                           label=f'engine, P = {frac:g} P0'))
+                           label=f'engine, P = {thrust}'))
             if frac == 0.0 and key in ('pipe', 'shaft', 'rectangular'):
                 mn_rows.append(hand_capacity(key, title, s, m, c['Mn'], failed))
         ax.set_xlabel('curvature (10⁻⁶ rad/in)')
@@ -177,11 +177,12 @@ def page(host, folder):
             'modulus of rupture 7.5 √f\'c psi (ACI 318; 4 √f\'c psi for prestressed piles), elastic-perfectly-'
             'plastic bars, casings and pipes, and the PCI Design Handbook strand curves. Micropiles: '
             '`tests/oracles/micropile_fibre.py`, the same laws on a grout body, casing and central bar.\n',
-            'The oracle is evaluated at the engine\'s own curvatures. "Largest deviation" is the largest '
-            '|M(engine) − M(oracle)| over the curve divided by the largest oracle moment; Mn is the moment at a '
-            'top strain of 0.003, interpolated on the curve.\n',
+            'Thrusts are fractions of the oracle\'s squash load P0 (0.85 f\'c Ac + fy As; the PCI form for '
+            'prestressed piles). The oracle is evaluated at the engine\'s own curvatures. "Largest deviation" is '
+            'the largest |M(engine) − M(oracle)| over the curve divided by the largest oracle moment; Mn is the '
+            'moment at a top strain of 0.003, interpolated on the curve.\n',
             md_table(['section', 'thrust', 'points', 'largest M (in-lb)', 'largest deviation', 'Mn engine (in-lb)',
-                      'Mn oracle', 'Mn deviation'], rows)]
+                      'Mn oracle (in-lb)', 'Mn deviation'], rows)]
     text += [f'![{t}]({f})\n' for t, f in figs]
     text += ['## Nominal capacities against hand computation\n',
              'For a steel pipe the plastic moment Fy Z, Z = (D³ − (D − 2t)³)/6, bounds the moment reached at its '
