@@ -200,7 +200,9 @@ CRITERIA = [
     dict(title='Loess (Johnson et al. 2006)', key='loess',
          source='Johnson, Parsons, Dapp and Brown (2006), "Soil characterization and p-y curve development for '
                 'loess", a research report to the Kansas Department of Transportation.',
-         math=['pu = b 0.409 qc / (1 + 0.24 ln N);  qc × (0.5 + z/(4b)) for z < 2b',
+         math=['pu = b 0.409 qc / (1 + 0.24 ln N)',
+               'near the surface qc × (0.5 + z/(4b)) for z < 2b, z below the ground: the engine\'s continuous form',
+               '    of the published qc (s/(2b) + 0.5), s from the pile head (see the departures)',
                'p = (pu/yref) y / (1 + (y/yref)(1 + 0.1 e^(−y/yref))),  yref = 0.117 in'],
          oracle='tests/oracles/loess_curves.py',
          cases=[('24 in pipe, ground 2 ft below the head', lambda: other_soil_case('loess_uscs', [4.0, 12.0, 30.0]))]),
