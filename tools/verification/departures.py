@@ -62,7 +62,8 @@ DEPARTURES = [
     ('Massive rock', 'the modulus at zero deflection b Ki', 'Ki/ym',
      'Ki is already a modulus (force per length²): b Ki has the wrong dimension',
      'one point per curve, the start of the iteration'),
-    ('Weak rock', 'a curve that cannot be formed (pur ≤ 0 or a y-multiplier ≤ 0) waits at the console',
+    ('Weak rock', 'a curve that cannot be formed (pur ≤ 0 or a y-multiplier ≤ 0) prints ERROR 2 or 3 and '
+     'waits at the console',
      'runtime error 34', 'a run must end with an answer or a located error', 'the run ends'),
     ('Layer interfaces', 'the interface rule averages the strengths of clay and rock layers and pairs '
      'cohesionless layers with them', 'beside Piedmont soil, loess or massive rock (whose strength has no part '
