@@ -2,6 +2,7 @@
 the fibre oracle at the engine's curvatures, nominal capacities against hand
 computation, and one section in SI against US customary units."""
 import math
+import re
 
 import yaml
 
@@ -133,16 +134,17 @@ def run_section(host, key, sec, thrusts, si=False):
         c['phi'].append(r[f'Curvature ({cu})'])
         c['M'].append(r[f'Moment ({mu})'])
         c['Mn'] = r[f'Nominal moment capacity ({mu})']
-    return [curves[k] for k in sorted(curves)]
+    return [curves[k] for k in sorted(curves)], run.report()
 
 
 def page(host, folder):
-    rows, mn_rows, worst, figs, failed = [], [], (0.0, ''), [], []
+    rows, mn_rows, axial_rows, worst, figs, failed = [], [], [], (0.0, ''), [], []
     for key, title, s, make, model, fracs in CASES:
         m = model(s, STRIPS)
         P0 = m.axial_capacity()
         thrusts = [f * P0 for f in fracs]
-        curves = run_section(host, key, make(s), [P * 1000 for P in thrusts])
+        curves, report = run_section(host, key, make(s), [P * 1000 for P in thrusts])
+        axial_rows.append(axial_capacities(key, title, s, report, failed))
         fig, ax = plt.subplots(figsize=(5.6, 3.6))
         for (frac, P, c), colour in zip(zip(fracs, thrusts, curves), ('#1f5fa8', '#2e8b57')):
             pts = (mf if key == 'micropile' else sf).moment_curvature(m, P, phis=c['phi'], stop=False)
@@ -192,10 +194,54 @@ def page(host, folder):
              '1.2 times it (ACI 318 uses the block for shafts and rectangles alike). The manual\'s test fails when a '
              'ratio leaves these ranges.\n',
              md_table(['section', 'hand rule', 'hand Mn (in-lb)', 'engine Mn (in-lb)', 'engine / hand'], mn_rows),
+             'The axial capacities the engine prints, by hand from the section\'s areas: 0.85 f\'c Ac + Σ fy As in '
+             'compression (Ac the concrete inside a casing, less the bars, the core wall and an empty core; a '
+             'filled core\'s concrete counts), −Σ fy As in tension, As fpu of the strands for a prestressed pile '
+             '(its compression capacity takes the PCI form, not written out here). The test fails beyond 1e-6.\n',
+             md_table(['section', 'compression by hand (kips)', 'engine', 'tension by hand (kips)', 'engine'],
+                      axial_rows),
              '## SI against US customary units\n',
              'The 36 in shaft given in SI (every value converted exactly) and run again: its curve in SI, '
              'converted back, against the US customary run, point by point.\n', units[0]]
     return '\n'.join(text), max(worst, units[1]), failed
+
+
+PRESTRESSED = ('prestressed', 'chamfered', 'hollow', 'octagonal', 'circular', 'square_hollow', 'octagonal_solid')
+
+
+def hand_axial(key, s):
+    """(compression or None, tension) in kips from the section's areas."""
+    ring = lambda d, t: math.pi / 4 * (d ** 2 - (d - 2 * t) ** 2)
+    disc = lambda d: math.pi / 4 * d ** 2
+    if key == 'micropile':                 # solid central bar
+        steel = s.cas_fy * ring(s.D, s.t) + s.bar_fy * disc(s.Dc)
+        return 0.85 * s.fc * (disc(s.D - 2 * s.t) - disc(s.Dc)) + steel, -steel
+    if key == 'pipe':
+        return s.steel_fy * ring(s.D, s.t), -s.steel_fy * ring(s.D, s.t)
+    bars = sum(a for _, a, _, _ in s.bars)
+    if key in PRESTRESSED:
+        return None, -s.fy * bars
+    concrete = s.D * s.W if key == 'rectangular' else disc(s.D - 2 * s.t)
+    steel = s.fy * bars + (s.steel_fy * ring(s.D, s.t) if s.t else 0.0)
+    if s.Dc:
+        steel += s.core_fy * ring(s.Dc, s.tc)
+        concrete -= disc(s.Dc) - (disc(s.Dc - 2 * s.tc) if s.core_filled else 0.0)
+    return 0.85 * s.fc * (concrete - bars) + steel, -steel
+
+
+def axial_capacities(key, title, s, report, failed):
+    """The report's axial capacities against hand_axial."""
+    def printed(pattern):
+        m = re.search(pattern + r'.*=\s*(-?[\d.]+)\s*kips', report)
+        return float(m.group(1)) if m else math.nan
+    comp, tens = hand_axial(key, s)
+    got_c = printed(r'Nom\. Axial Structural Capacity')
+    got_t = printed(r'(?:Nominal Axial Tensile Capacity|Axial Capacity in Tension)')
+    if comp is not None:
+        bound(failed, f'{title}: axial capacity in compression', abs(got_c / comp - 1), 1e-6)
+    bound(failed, f'{title}: axial capacity in tension', abs(got_t / tens - 1), 1e-6)
+    return [title, '—' if comp is None else f'{comp:.3f}', '—' if comp is None else f'{got_c:.3f}', f'{tens:.3f}',
+            f'{got_t:.3f}']
 
 
 def hand_capacity(key, title, s, m, mn, failed):
@@ -215,8 +261,8 @@ def si_against_uscs(host):
     s_us, s_si = sf.CASES['shaft36_us'][0], sf.CASES['shaft36_si'][0]
     m = sf.FibreModel(s_us, 200)
     P = 0.3 * m.axial_capacity()
-    us = run_section(host, 'shaft_us', shaft_input(s_us), [0.0, P * 1000])
-    si = run_section(host, 'shaft_si', shaft_input(s_si), [0.0, P * sf.KIP_KN], si=True)
+    us, _ = run_section(host, 'shaft_us', shaft_input(s_us), [0.0, P * 1000])
+    si, _ = run_section(host, 'shaft_si', shaft_input(s_si), [0.0, P * sf.KIP_KN], si=True)
     kn_m = sf.KIP_KN * sf.IN_M / 1000.0          # in-lb -> kN-m
     rows, worst = [], 0.0
     for label, a, b in zip(('0', f'{g(P, 5)} kips'), us, si):
