@@ -102,6 +102,12 @@ def e(v):
     return '0' if abs(v) < 1e-10 else f'{v:.1e}'
 
 
+def bound(failures, what, value, limit):
+    """Notes in failures a deviation beyond the limit its check expects (NaN included)."""
+    if not value <= limit:
+        failures.append(f'{what}: {e(value)} beyond {e(limit)}')
+
+
 def g(v, digits=6):
     return f'{v:.{digits}g}'
 

@@ -33,6 +33,8 @@ COMMAND = 'tools/make-verification build/drovi'
 # engine (or an oracle) has moved, and the manual is not written as if it agreed.
 # p-y curves agree to the printed digits; the solver and the studies carry the
 # (beta h)^2 error of the increments they use; sections the slicing of the two models.
+# A page may also return the checks of its own that failed, each against the
+# bound its comparison expects (a multiple of (beta h)^2, a slope of 2, a ratio).
 PAGES = [('py-criteria.md', 'p-y criteria', py_curves.page, 1e-6),
          ('solver.md', 'solver: elastic piles, convergence, buckling', solver.page, 5e-3),
          ('sections.md', 'sections: moment-curvature, capacities, units', sections.page, 5e-3),
@@ -47,11 +49,12 @@ def generate(drovi, out):
         host = Host(drovi, work)
         summary = []
         for name, title, make, bound in PAGES:
-            text, (worst, where) = make(host, out)
+            text, (worst, where), *failed = make(host, out)
             write_page(out, name, text)
             summary.append([f'[{title}]({name})', e(worst), where])
             if not worst <= bound:
                 beyond.append(f'{name}: largest deviation {e(worst)} ({where}) beyond {e(bound)}')
+            beyond += [f'{name}: {f}' for f in (failed[0] if failed else [])]
     write_page(out, 'limits-and-departures.md', departures.page())
     write_page(out, 'index.md', index(summary, host.runs))
     return beyond
@@ -63,7 +66,8 @@ def index(summary, runs):
 This manual shows, family by family, that the engine computes what the published methods say. Every number
 in it comes from the engine's own printed output (the report and the CSV tables of the host `drovi`) for
 small inputs that the generator writes, set against independent oracles in `tests/oracles/`: scripts written
-from the published equations and closed forms, sharing no code with the engine. Nothing here is edited by hand.
+from the published equations and closed forms, sharing no code with the engine (the cyclic soft-clay curve is
+written out in the generator itself, over the static oracle). Nothing here is edited by hand.
 
 Regenerate it from a build with
 

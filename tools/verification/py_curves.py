@@ -1,11 +1,14 @@
 """The p-y criteria: the engine's printed curves at three depths against the
 oracle's curve of the same node (tests/oracles), one section per criterion."""
 
+import re
+
 from common import ENGINE_STYLE, e, g, md_table, plt, save
 
 import pile_in_other_soils as other
 import pile_in_stiff_rock as srk
 import sand_curves as sand
+import user_curves as user
 
 ROUNDING = 1e-7
 COLOURS = ['#1f5fa8', '#2e8b57', '#8e44ad']
@@ -34,6 +37,28 @@ def other_soil_case(name, depths):
     case = other.CASES[name]()
     return dict(deck=with_printed_depths(case.deck, depths), depths=depths, si=case.units == other.SI,
                 p=lambda x, y: case.es_of(x, y) * y if y > 0 else 0.0)
+
+
+def soft_clay_cyclic_case(depths):
+    """The soft-clay case under cyclic loading: Matlock's (1970) cyclic curve,
+    written out here over the static oracle's pu, y50 and initial line, with
+    the engine's two stated departures (the plateau the curve reaches at 3 y50,
+    zr at least 2.5 b)."""
+    s = other.soft_clay_params()
+    b, c, gamma = s['b'], s['c_psf'] / 144, s['g_pcf'] / 1728
+    deck = other.soft_clay_case().deck.replace('Loading STATIC     0', 'Loading CYCLIC   100')
+    zr = max(2.5 * b, 6 * c * b / (gamma * b + 0.5 * c))
+    plateau = 0.5 * 3 ** (1 / 3)          # published: 0.72
+
+    def p(x, y):
+        sc = user.soft_clay_static(c, gamma, s['e50'], b, x)
+        pu, y50 = sc['pu'], sc['y50']
+        if y <= 3 * y50:
+            return sc['p'](y)
+        if x >= zr:
+            return plateau * pu
+        return plateau * pu * (1 - (1 - x / zr) * min(y / y50 - 3, 12) / 12)
+    return dict(deck=with_printed_depths(deck, depths), depths=depths, si=False, p=p)
 
 
 def sand_case(model, cyclic, depths):
@@ -70,21 +95,30 @@ CRITERIA = [
                'p = 0.5 pu (y/y50)^(1/3) for y ≤ 8 y50;  p = pu beyond'],
          oracle='tests/oracles/user_curves.py (soft_clay_static), the case of pile_in_other_soils.py',
          cases=[('48 in shaft, c = 1000 psf', lambda: other_soil_case('soft_clay_uscs', [3.0, 12.0, 24.0]))]),
+    dict(title='Soft clay (Matlock 1970), cyclic', key='soft_clay_cyclic',
+         source='Matlock (1970), OTC 1204, the curve for cyclic loading.',
+         math=['the static curve to 3 y50;  zr = 6 c b/(γ\' b + J c)',
+               'z ≥ zr: p = 0.72 pu beyond 3 y50',
+               'z < zr: p falls linearly from 0.72 pu at 3 y50 to 0.72 pu z/zr at 15 y50, then constant',
+               'the engine: 0.5 × 3^(1/3) pu = 0.72112 pu for 0.72 pu, and zr at least 2.5 b (see the departures)'],
+         oracle='tools/verification/py_curves.py (soft_clay_cyclic_case), over the static curve of user_curves.py',
+         cases=[('48 in shaft, c = 1000 psf, 100 cycles', lambda: soft_clay_cyclic_case([3.0, 12.0, 24.0]))]),
     dict(title='Reese sand (Reese, Cox and Koop 1974)', key='reese_sand',
          source='Reese, Cox and Koop (1974), "Analysis of laterally loaded piles in sand", OTC 2080: wedge and '
                 'flow resistances, the A and B factors of their figures, the four-segment curve.',
          math=['pst = γ z [K0 z tanφ sinβ/(tan(β−φ) cosα) + tanβ/tan(β−φ) (b + z tanβ tanα) '
                '+ K0 z tanβ (tanφ sinβ − tanα) − Ka b]',
                'psd = Ka b γ z (tan⁸β − 1) + K0 b γ z tanφ tan⁴β;  ps = min(pst, psd)',
+               'K0 = 0.4,  Ka = tan²(45° − φ/2),  α = φ/2,  β = 45° + φ/2',
                'pu = A ps at yu = 3b/80;  pm = B ps at ym = b/60',
                'p = k z y, then C y^(1/n) (n = pm/(m ym), m = (pu − pm)/(yu − ym)), the line to (yu, pu), then pu'],
          oracle='tests/oracles/sand_curves.py (reese)',
          cases=[('static', lambda: sand_case('reese', False, CLAY_FT)),
                 ('cyclic', lambda: sand_case('reese', True, CLAY_FT))]),
     dict(title='API sand (API RP 2A)', key='api_sand',
-         source='American Petroleum Institute, RP 2A-WSD, section 6.8.6: pu from C1, C2, C3 and the hyperbolic '
-                'tangent curve.',
-         math=['pu = min((C1 z + C2 b) γ z, C3 b γ z)',
+         source='American Petroleum Institute, RP 2A-WSD (21st edition, 2000), 6.8.6 (pu from C1, C2, C3) and '
+                '6.8.7 (the hyperbolic tangent curve).',
+         math=['pu = min((C1 z + C2 b) γ z, C3 b γ z),  C1, C2, C3 functions of φ',
                'A = max(3 − 0.8 z/b, 0.9) static;  A = 0.9 cyclic',
                'p = A pu tanh(k z y / (A pu))'],
          oracle='tests/oracles/sand_curves.py (api)',
@@ -94,6 +128,7 @@ CRITERIA = [
          source='Reese, Cox and Koop (1975), "Field testing and analysis of laterally loaded piles in stiff clay", '
                 'OTC 2312: pct, pcd, the As and Ac factors, the static and cyclic curves.',
          math=['pct = 2 ca b + γ\' b z + 2.83 ca z;  pcd = 11 c b;  pc = min(pct, pcd);  y50 = ε50 b',
+               'As, Ac: cubic fits of the paper\'s curves against z/b, at most 0.6 and 0.3',
                'static: p = 0.5 pc (y/y50)^0.5 to As y50, less 0.055 pc ((y − As y50)/(As y50))^1.25 to 6 As y50, '
                'then falling at 0.0625 pc/y50 to 18 As y50, then constant; never above k z y',
                'cyclic: yp = 4.1 As y50; p = Ac pc (1 − |(y − 0.45 yp)/(0.45 yp)|^2.5) to 0.6 yp, '
@@ -140,7 +175,9 @@ CRITERIA = [
                 '135(1): hyperbola, Hoek-Brown strength, wedge and flow resistances.',
          math=['p = y / (1/Ki + y/pu)',
                'Ki = Em (b/1 ft) e^(−2ν) (EI/(Em b⁴))^0.284',
-               'pu = min(wedge, flow) with φ and c the tangent of the Hoek-Brown envelope at σv = γ\' z'],
+               'pu = min(wedge, flow) with φ and c the tangent of the Hoek-Brown envelope at σv = γ\' z',
+               'generalised Hoek-Brown (Hoek, Carranza-Torres and Corkum 2002), D = 0; mi = 6, GSI = 42 and',
+               '    ν = 0.4 fixed by the engine, as the oracle takes them'],
          oracle='tests/oracles/soil_stiff_rock/rock_curves.py (massive_rock)',
          cases=[('36 in shaft', lambda: stiff_rock_case('massive_rock', ROCK_FT))]),
     dict(title='Piedmont residual soil (Simpson and Brown 2003)', key='piedmont',
@@ -155,14 +192,17 @@ CRITERIA = [
     dict(title='Cemented silt, c-φ soil (Ismael 1990)', key='cemented_silt',
          source='Ismael (1990), "Behavior of laterally loaded bored piles in cemented sands", J. Geotech. Eng. '
                 '116(11): the sand curve whose ultimate resistance gains the clay term of the cohesion.',
-         math=['pc = b c Np, Np = 3 + γ\'z/c + 0.5 z/b ≤ 9;  pu = A ps + pc at 3b/80;  pm = (B/A) pu at b/60',
+         math=['pc = b c Np, Np = 3 + γ\'z/c + 0.5 z/b ≤ 9;  pu = A ps + pc at 3b/80',
+               'pm = 1.5 (ps + pc) at b/60 as published; the engine takes pm = (B/A) pu (see the departures)',
                'then the four segments of the sand curve, p ≤ k z y'],
          oracle='tests/oracles/cemented_silt_curves.py',
          cases=[('24 in pipe', lambda: other_soil_case('cemented_silt_uscs', CLAY_FT))]),
     dict(title='Loess (Johnson et al. 2006)', key='loess',
          source='Johnson, Parsons, Dapp and Brown (2006), "Soil characterization and p-y curve development for '
                 'loess", a research report to the Kansas Department of Transportation.',
-         math=['pu = b 0.409 qc / (1 + 0.24 ln N);  qc × (0.5 + z/(4b)) for z < 2b',
+         math=['pu = b 0.409 qc / (1 + 0.24 ln N)',
+               'near the surface qc × (0.5 + z/(4b)) for z < 2b, z below the ground: the engine\'s continuous form',
+               '    of the published qc (s/(2b) + 0.5), s from the pile head (see the departures)',
                'p = (pu/yref) y / (1 + (y/yref)(1 + 0.1 e^(−y/yref))),  yref = 0.117 in'],
          oracle='tests/oracles/loess_curves.py',
          cases=[('24 in pipe, ground 2 ft below the head', lambda: other_soil_case('loess_uscs', [4.0, 12.0, 30.0]))]),
@@ -170,7 +210,9 @@ CRITERIA = [
          source='Rollins, Gerber, Lane and Ashford (2005), "Lateral resistance of a full-scale pile group in '
                 'liquefied sand", J. Geotech. Geoenv. Eng. 131(1): the fitted power law of the full-scale tests.',
          math=['p = Pd A (B y)^C ≤ 15 kN/m (y in mm, p in kN/m)',
-               'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41, a = 1 + 0.1 γ\' z',
+               'A = 3×10⁻⁷ a^6.05, B = 2.80 a^0.11, C = 2.85 a^−0.41',
+               'a = z + 1 in the paper (z in m); as implemented a = 1 + 0.1 γ\' z (γ\' in kN/m³),',
+               '    the same at γ\' = 10 kN/m³',
                'Pd = 3.81 ln b + 5.6 (b in m)'],
          oracle='tests/oracles/liquefied_sand_curves.py',
          cases=[('0.6 m pipe, SI', lambda: other_soil_case('liquefied_sand_si', [1.0, 4.0, 10.0])),
@@ -187,6 +229,17 @@ CRITERIA = [
          oracle='the closed form (kES 200 to 600 pci over 0 to 80 ft, b = 24 in)',
          cases=[('24 in pipe', lambda: subgrade_case(CLAY_FT))]),
 ]
+
+
+def oracle_text(text):
+    """The oracle's file as code, the words after it as text."""
+    path, _, rest = text.partition(' ')
+    return f'`{path}` {rest}'.rstrip() if path.startswith(('tests/', 'tools/')) else text
+
+
+def short(title):
+    """The criterion's title without its source: 'Soft clay, static'."""
+    return re.sub(r' \([^()]*\d{4}\)', '', title)
 
 
 def compare(host, key, label, case):
@@ -213,10 +266,13 @@ def compare(host, key, label, case):
 
 def chart(folder, name, title, curves, lu, pu):
     fig, ax = plt.subplots()
-    # A last printed point far beyond the others (the plateau) would squash the
-    # curve: the chart then ends past the second-last point.
-    ys = sorted({y for c in curves for y, _ in c['eng']})
-    xmax = 1.5 * ys[-2] if len(ys) > 2 and ys[-1] > 4 * ys[-2] else ys[-1]
+    # A curve's last printed point far beyond its others (the plateau) would
+    # squash every curve: the chart then ends past that curve's second-last point.
+    def extent(c):
+        ys = sorted(y for y, _ in c['eng'])
+        return 1.5 * ys[-2] if len(ys) > 2 and ys[-1] > 4 * ys[-2] else ys[-1]
+    xmax = max(extent(c) for c in curves)
+    last = max(y for c in curves for y, _ in c['eng'])
     for c, colour in zip(curves, COLOURS):
         pts = [(y, p) for y, p in c['eng'] if y <= xmax]
         line = sorted([xmax * i / 200 for i in range(201)] + [y for y, _ in pts])
@@ -224,7 +280,7 @@ def chart(folder, name, title, curves, lu, pu):
         st = dict(ENGINE_STYLE, color=colour, label=f'depth {g(c["x"], 5)} {lu}')
         ax.plot([y for y, _ in pts], [p for _, p in pts], **st)
     ax.set_xlim(0, xmax)
-    ax.set_xlabel(f'y ({lu})' + (', last printed point beyond the chart' if xmax < ys[-1] else ''))
+    ax.set_xlabel(f'y ({lu})' + (', last printed points beyond the chart' if xmax < last else ''))
     ax.set_ylabel(f'p ({pu})')
     ax.set_title(title + ': engine (points), oracle (lines)', fontsize=9)
     ax.legend(fontsize=8)
@@ -241,20 +297,22 @@ def page(host, folder):
             'curve; the printed numbers carry eight significant digits and the curves are evaluated in single '
             'precision, so deviations up to about 1e-6 are rounding. Where the published curve steps at a branch '
             'boundary (weak rock at yA, whose exponent 1.333 stands for 4/3; the static stiff clay with free water '
-            'at 6 As y50, where the fit steps from 0.41122 pc to 0.411 pc; Piedmont soil at yw, where the published '
-            'constant 0.16648 lies 0.047 % above the curve) a printed point on the boundary may take either side: '
+            'at 6 As y50, where the fit steps from 0.41122 pc to 0.411 pc; the cyclic one at 0.6 yp, where the '
+            'parabola\'s 0.93585 Ac pc steps to the published 0.936 Ac pc; Piedmont soil at yw, where the published '
+            'constant 0.16648 lies 0.047 % above the curve; vuggy limestone at its brittle failure) a printed point '
+            'on the boundary may take either side: '
             'the oracle is read at the printed deflection and one rounding step (1e-7) either side, the point '
             'compares with the nearest, and it is counted under "points on a step".\n',
             '| criterion | case | depths | largest deviation |', '|---|---|---|---|']
     sections, worst_all = [], (0.0, '')
     for crit in CRITERIA:
         body = [f'## {crit["title"]}\n', f'Source: {crit["source"]}\n', '```'] + crit['math'] + ['```\n',
-                f'Oracle: `{crit["oracle"]}`.\n']
+                f'Oracle: {oracle_text(crit["oracle"])}.\n']
         rows = []
         for i, (label, make) in enumerate(crit['cases']):
             case = make()
             curves, lu, pu = compare(host, crit['key'], label, case)
-            fig = chart(folder, f'py_{crit["key"]}_{i + 1}', f'{crit["title"].split(" (")[0]}, {label}', curves, lu, pu)
+            fig = chart(folder, f'py_{crit["key"]}_{i + 1}', f'{short(crit["title"])}, {label}', curves, lu, pu)
             body.append(f'![{crit["title"]}, {label}]({fig})\n')
             for c in curves:
                 rows.append([label, f'{g(c["x"], 6)} {lu}', g(c['top'], 6) + f' {pu}', e(c['worst']),

@@ -2,10 +2,11 @@
 the fibre oracle at the engine's curvatures, nominal capacities against hand
 computation, and one section in SI against US customary units."""
 import math
+import re
 
 import yaml
 
-from common import ENGINE_STYLE, ORACLE_STYLE, e, g, md_table, plt, save
+from common import ENGINE_STYLE, ORACLE_STYLE, bound, e, g, md_table, plt, save
 
 import micropile_fibre as mf
 import section_fibre as sf
@@ -80,6 +81,11 @@ def micropile_input(mp):
 
 
 MICROPILE = mf.Micropile('cased', 7.625, 0.5, 80.0, 29000.0, 2.5, 0.0, 75.0, 29000.0, 5.0, (0.0,))
+# The prestressed kinds the oracle names no case for, built with its own section
+# maker: 0.5 in grade 270 strands jacked to 0.70-0.75 fpu, the losses of its cases.
+SOLID_CIRCLE = sf._ps('DrilledShaftWithPipeInsert', 24.0, 6.0, 1, 3, 12, 2.5, 0, 0.75, 0.10)
+SQUARE_HOLLOW = sf._ps('SquarePileWithCore', 24.0, 6.0, 1, 3, 16, 3.0, 1, 0.75, 0.20, Dc=12.0)
+SOLID_OCTAGON = sf._ps('CompositeShaft', 24.0, 6.0, 1, 3, 16, 2.5, 0, 0.70, 0.20, outline='octagon')
 FIBRE = sf.FibreModel
 C = sf.CASES
 
@@ -105,6 +111,13 @@ CASES = [
     ('octagonal', '24 in hollow octagonal prestressed pile, 12 in void, 16 strands', C['ps24_octagon_hollow_us'][0],
      prestressed('octagonal_hollow_prestressed', 16, 2.5, 'circle', diameter=24.0, void_diameter=12.0), FIBRE,
      (0.0,)),
+    ('circular', '24 in circular prestressed pile, 12 strands', SOLID_CIRCLE,
+     prestressed('circular_prestressed', 12, 2.5, 'circle', diameter=24.0), FIBRE, (0.0,)),
+    ('square_hollow', '24 in square hollow prestressed pile, 12 in void, 16 strands', SQUARE_HOLLOW,
+     prestressed('square_hollow_prestressed', 16, 3.0, 'square', width=24.0, void_diameter=12.0, chamfer=0.0),
+     FIBRE, (0.0,)),
+    ('octagonal_solid', '24 in octagonal prestressed pile, 16 strands', SOLID_OCTAGON,
+     prestressed('octagonal_prestressed', 16, 2.5, 'circle', diameter=24.0), FIBRE, (0.0,)),
     ('micropile', '7.625 in cased micropile, 2.5 in bar', MICROPILE, micropile_input,
      lambda s, n: mf.MicropileModel(s, n, 'core'), (0.0,)),
 ]
@@ -121,16 +134,17 @@ def run_section(host, key, sec, thrusts, si=False):
         c['phi'].append(r[f'Curvature ({cu})'])
         c['M'].append(r[f'Moment ({mu})'])
         c['Mn'] = r[f'Nominal moment capacity ({mu})']
-    return [curves[k] for k in sorted(curves)]
+    return [curves[k] for k in sorted(curves)], run.report()
 
 
 def page(host, folder):
-    rows, mn_rows, worst, figs = [], [], (0.0, ''), []
+    rows, mn_rows, axial_rows, worst, figs, failed = [], [], [], (0.0, ''), [], []
     for key, title, s, make, model, fracs in CASES:
         m = model(s, STRIPS)
         P0 = m.axial_capacity()
         thrusts = [f * P0 for f in fracs]
-        curves = run_section(host, key, make(s), [P * 1000 for P in thrusts])
+        curves, report = run_section(host, key, make(s), [P * 1000 for P in thrusts])
+        axial_rows.append(axial_capacities(key, title, s, report, failed))
         fig, ax = plt.subplots(figsize=(5.6, 3.6))
         for (frac, P, c), colour in zip(zip(fracs, thrusts, curves), ('#1f5fa8', '#2e8b57')):
             pts = (mf if key == 'micropile' else sf).moment_curvature(m, P, phis=c['phi'], stop=False)
@@ -138,17 +152,18 @@ def page(host, folder):
             top = max(abs(v) for v in oracle)
             dev = max(abs(a - b) for a, b in zip(c['M'], oracle)) / top
             mn_o = sf.mn_interpolated(m, pts) * 1000
-            rows.append([title, f'{frac:g} P0 = {g(P, 5)} kips', str(len(c['phi'])), g(top, 6), e(dev),
+            thrust = f'{frac:g} P0' if frac else '0'
+            rows.append([title, f'{thrust} = {g(P, 5)} kips' if frac else '0', str(len(c['phi'])), g(top, 6), e(dev),
                          g(c['Mn'], 7), g(mn_o, 7), e(abs(c['Mn'] / mn_o - 1))])
-            worst = max(worst, (dev, f'{title}, {frac:g} P0'))
+            worst = max(worst, (dev, f'{title}, P = {thrust}'), (abs(c['Mn'] / mn_o - 1), f'{title}, P = {thrust}, Mn'))
             ax.plot([x * 1e6 for x in c['phi']], [v / 1e6 for v in oracle],
-                    **dict(ORACLE_STYLE, color=colour, label=f'fibre oracle, P = {frac:g} P0'))
+                    **dict(ORACLE_STYLE, color=colour, label=f'fibre oracle, P = {thrust}'))
             # Every third point, hollow, so that the oracle's line shows between them.
             ax.plot([x * 1e6 for x in c['phi'][::3]], [v / 1e6 for v in c['M'][::3]],
                     **dict(ENGINE_STYLE, color=colour, markersize=3.5, markerfacecolor='none',
-                           label=f'engine, P = {frac:g} P0'))
+                           label=f'engine, P = {thrust}'))
             if frac == 0.0 and key in ('pipe', 'shaft', 'rectangular'):
-                mn_rows.append(hand_capacity(key, title, s, m, c['Mn']))
+                mn_rows.append(hand_capacity(key, title, s, m, c['Mn'], failed))
         ax.set_xlabel('curvature (10⁻⁶ rad/in)')
         ax.set_ylabel('moment (10⁶ in-lb)')
         ax.set_title(f'{title}: engine (every third point), fibre oracle (lines)', fontsize=9)
@@ -161,43 +176,93 @@ def page(host, folder):
             f'model: {STRIPS} strips of exact area, bars as points with the displaced concrete removed, the '
             'neutral axis by bisection. Its material laws, as published: concrete after Hognestad (parabola to '
             'ε0 = 1.7 f\'c/Ec, Ec = 57000 √f\'c psi, a straight line to 0.85 f\'c at 0.0038), tension to the '
-            'modulus of rupture 7.5 √f\'c psi (4 √f\'c for prestressed piles, ACI 318), elastic-perfectly-'
+            'modulus of rupture 7.5 √f\'c psi (ACI 318; 4 √f\'c psi for prestressed piles), elastic-perfectly-'
             'plastic bars, casings and pipes, and the PCI Design Handbook strand curves. Micropiles: '
             '`tests/oracles/micropile_fibre.py`, the same laws on a grout body, casing and central bar.\n',
-            'The oracle is evaluated at the engine\'s own curvatures. "Largest deviation" is the largest '
-            '|M(engine) − M(oracle)| over the curve divided by the largest oracle moment; Mn is the moment at a '
-            'top strain of 0.003, interpolated on the curve.\n',
+            'Thrusts are fractions of the oracle\'s squash load P0 (0.85 f\'c Ac + fy As; the PCI form for '
+            'prestressed piles). The oracle is evaluated at the engine\'s own curvatures. "Largest deviation" is '
+            'the largest |M(engine) − M(oracle)| over the curve divided by the largest oracle moment; Mn is the '
+            'moment at a top strain of 0.003, interpolated on the curve.\n',
             md_table(['section', 'thrust', 'points', 'largest M (in-lb)', 'largest deviation', 'Mn engine (in-lb)',
-                      'Mn oracle', 'Mn deviation'], rows)]
+                      'Mn oracle (in-lb)', 'Mn deviation'], rows)]
     text += [f'![{t}]({f})\n' for t, f in figs]
     text += ['## Nominal capacities against hand computation\n',
              'For a steel pipe the plastic moment Fy Z, Z = (D³ − (D − 2t)³)/6, bounds the moment reached at its '
              'strain limit. For a reinforced concrete shaft the Whitney stress block of ACI 318 (0.85 f\'c over '
              'β1 c, εcu = 0.003, bars by strain compatibility) gives Mn by hand; the parabolic concrete of the fibre '
              'model carries a little more compression near the neutral axis, so the engine lies between 1.0 and '
-             '1.2 times it (ACI 318 uses the block for shafts and rectangles alike).\n',
+             '1.2 times it (ACI 318 uses the block for shafts and rectangles alike). The manual\'s test fails when a '
+             'ratio leaves these ranges.\n',
              md_table(['section', 'hand rule', 'hand Mn (in-lb)', 'engine Mn (in-lb)', 'engine / hand'], mn_rows),
+             'The axial capacities the engine prints, by hand from the section\'s areas: 0.85 f\'c Ac + Σ fy As in '
+             'compression (Ac the concrete inside a casing, less the bars, the core wall and an empty core; a '
+             'filled core\'s concrete counts), −Σ fy As in tension, As fpu of the strands for a prestressed pile '
+             '(its compression capacity takes the PCI form, not written out here). The test fails beyond 1e-6.\n',
+             md_table(['section', 'compression by hand (kips)', 'engine', 'tension by hand (kips)', 'engine'],
+                      axial_rows),
              '## SI against US customary units\n',
              'The 36 in shaft given in SI (every value converted exactly) and run again: its curve in SI, '
              'converted back, against the US customary run, point by point.\n', units[0]]
-    return '\n'.join(text), max(worst, units[1])
+    return '\n'.join(text), max(worst, units[1]), failed
 
 
-def hand_capacity(key, title, s, m, mn):
+PRESTRESSED = ('prestressed', 'chamfered', 'hollow', 'octagonal', 'circular', 'square_hollow', 'octagonal_solid')
+
+
+def hand_axial(key, s):
+    """(compression or None, tension) in kips from the section's areas."""
+    ring = lambda d, t: math.pi / 4 * (d ** 2 - (d - 2 * t) ** 2)
+    disc = lambda d: math.pi / 4 * d ** 2
+    if key == 'micropile':                 # solid central bar
+        steel = s.cas_fy * ring(s.D, s.t) + s.bar_fy * disc(s.Dc)
+        return 0.85 * s.fc * (disc(s.D - 2 * s.t) - disc(s.Dc)) + steel, -steel
+    if key == 'pipe':
+        return s.steel_fy * ring(s.D, s.t), -s.steel_fy * ring(s.D, s.t)
+    bars = sum(a for _, a, _, _ in s.bars)
+    if key in PRESTRESSED:
+        return None, -s.fy * bars
+    concrete = s.D * s.W if key == 'rectangular' else disc(s.D - 2 * s.t)
+    steel = s.fy * bars + (s.steel_fy * ring(s.D, s.t) if s.t else 0.0)
+    if s.Dc:
+        steel += s.core_fy * ring(s.Dc, s.tc)
+        concrete -= disc(s.Dc) - (disc(s.Dc - 2 * s.tc) if s.core_filled else 0.0)
+    return 0.85 * s.fc * (concrete - bars) + steel, -steel
+
+
+def axial_capacities(key, title, s, report, failed):
+    """The report's axial capacities against hand_axial."""
+    def printed(pattern):
+        m = re.search(pattern + r'.*=\s*(-?[\d.]+)\s*kips', report)
+        return float(m.group(1)) if m else math.nan
+    comp, tens = hand_axial(key, s)
+    got_c = printed(r'Nom\. Axial Structural Capacity')
+    got_t = printed(r'(?:Nominal Axial Tensile Capacity|Axial Capacity in Tension)')
+    if comp is not None:
+        bound(failed, f'{title}: axial capacity in compression', abs(got_c / comp - 1), 1e-6)
+    bound(failed, f'{title}: axial capacity in tension', abs(got_t / tens - 1), 1e-6)
+    return [title, '—' if comp is None else f'{comp:.3f}', '—' if comp is None else f'{got_c:.3f}', f'{tens:.3f}',
+            f'{got_t:.3f}']
+
+
+def hand_capacity(key, title, s, m, mn, failed):
+    """The hand rule's Mn; the engine's must lie where the page says: 0.98 to 1
+    times Fy Z for a pipe, 1 to 1.2 times the stress block for concrete."""
     if key == 'pipe':
         z = (s.D ** 3 - (s.D - 2 * s.t) ** 3) / 6
-        hand = s.steel_fy * z * 1000
-        return [title, 'Fy Z', g(hand, 7), g(mn, 7), f'{mn / hand:.4f}']
-    hand = sf.whitney_mn(m, 0.0) * 1000
-    return [title, 'Whitney stress block', g(hand, 7), g(mn, 7), f'{mn / hand:.4f}']
+        hand, rule, lo, hi = s.steel_fy * z * 1000, 'Fy Z', 0.98, 1.0
+    else:
+        hand, rule, lo, hi = sf.whitney_mn(m, 0.0) * 1000, 'Whitney stress block', 1.0, 1.2
+    bound(failed, f'{title}: Mn below {lo:g} {rule}', lo - mn / hand, 0.0)
+    bound(failed, f'{title}: Mn beyond {hi:g} {rule}', mn / hand - hi, 0.0)
+    return [title, rule, g(hand, 7), g(mn, 7), f'{mn / hand:.4f}']
 
 
 def si_against_uscs(host):
     s_us, s_si = sf.CASES['shaft36_us'][0], sf.CASES['shaft36_si'][0]
     m = sf.FibreModel(s_us, 200)
     P = 0.3 * m.axial_capacity()
-    us = run_section(host, 'shaft_us', shaft_input(s_us), [0.0, P * 1000])
-    si = run_section(host, 'shaft_si', shaft_input(s_si), [0.0, P * sf.KIP_KN], si=True)
+    us, _ = run_section(host, 'shaft_us', shaft_input(s_us), [0.0, P * 1000])
+    si, _ = run_section(host, 'shaft_si', shaft_input(s_si), [0.0, P * sf.KIP_KN], si=True)
     kn_m = sf.KIP_KN * sf.IN_M / 1000.0          # in-lb -> kN-m
     rows, worst = [], 0.0
     for label, a, b in zip(('0', f'{g(P, 5)} kips'), us, si):

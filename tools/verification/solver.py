@@ -3,8 +3,8 @@ a beam on an elastic foundation, the convergence of the central differences,
 and buckling under axial thrust against the characteristic equation."""
 import math
 
-from common import ENGINE_STYLE, ORACLE_STYLE, deck, e, elastic_section, g, load_case_rows, md_table, plt, save, \
-    subgrade
+from common import ENGINE_STYLE, ORACLE_STYLE, bound, deck, e, elastic_section, g, load_case_rows, md_table, plt, \
+    save, subgrade
 
 import beam_column_buckling as buckling
 import beam_on_elastic_foundation as bef
@@ -56,8 +56,9 @@ class LongPile:
         return self._p(x)[2]
 
 
-def heads(host, folder, n=200):
-    """Every head condition on a finite pile (beta L = 3), and the free head on a long one."""
+def heads(host, folder, failed, n=200):
+    """Every head condition on a finite pile (beta L = 3), and the free head on a long one;
+    each deviation bounded by 2 (beta h)^2."""
     L_ft = round(3.0 / BETA / 12.0, 1)
     L = L_ft * 12
     loads = [(t, c1, c2, 0.0) for t, _, c1, c2, _ in HEADS]
@@ -71,6 +72,8 @@ def heads(host, folder, n=200):
         r = load_case_rows(rows, i)
         d = deviations(r, f)
         worst = max(worst, *d)
+        for (_, _, q), v in zip(QUANTITIES, d):
+            bound(failed, f'head condition {t}, {q}', v, 2 * (BETA * L / n) ** 2)
         table.append([f'{t} {name}', label, *(e(v) for v in d)])
         profiles.append((label, r, f))
     L2_ft = 60.0
@@ -82,6 +85,8 @@ def heads(host, folder, n=200):
     for i, (V, M) in enumerate([(1.0e4, 0.0), (1.0e4, 5.0e5)], 1):
         d = deviations(load_case_rows(rows, i), LongPile(V, M))
         worst = max(worst, *d)
+        for (_, _, q), v in zip(QUANTITIES, d):
+            bound(failed, f'long pile, M = {M:g} in-lb, {q}', v, 2 * (BETA * L2_ft * 12 / n) ** 2)
         long_rows.append([f'V = {V / 1000:g} kips, M = {M / 1000:g} kip-in', *(e(v) for v in d)])
     fig, axes = plt.subplots(1, 3, figsize=(7.2, 4.2), sharey=True)
     label, r, f = profiles[0]
@@ -100,9 +105,10 @@ def heads(host, folder, n=200):
     return dict(L_ft=L_ft, L2_ft=L2_ft, n=n, table=table, long=long_rows, fig=fig_path, worst=worst)
 
 
-def convergence(host, folder):
+def convergence(host, folder, failed):
     """Error of the head deflection and the head moment of a fixed head against
-    the number of increments: the central differences converge as (beta h)^2."""
+    the number of increments: the central differences converge as (beta h)^2,
+    a slope of 2 within 0.05 and each error below (beta h)^2."""
     L_ft = round(3.0 / BETA / 12.0, 1)
     L = L_ft * 12
     counts = [40, 80, 160, 320]
@@ -117,13 +123,20 @@ def convergence(host, folder):
         series[2].append(abs(load_case_rows(rows, 2)[0]['Moment (in-lb)'] / exact[2] - 1))
     bh = [(BETA * L / n) ** 2 for n in counts]
     slopes = {k: math.log(v[0] / v[-1]) / math.log(counts[-1] / counts[0]) for k, v in series.items()}
+    for k, what in ((1, 'head deflection'), (2, 'head moment')):
+        bound(failed, f'convergence of the {what}, |slope - 2|', abs(slopes[k] - 2), 0.05)
+        for n, err, b2 in zip(counts, series[k], bh):
+            bound(failed, f'convergence of the {what} at {n} increments', err, b2)
     fig, ax = plt.subplots(figsize=(5.2, 3.8))
     ax.loglog(counts, series[1], 'o-', color='#1f5fa8', label='head deflection, free head')
     ax.loglog(counts, series[2], 's', color='#2e8b57', markerfacecolor='none', markersize=8,
               label='head moment, fixed head')
     ref = [2 * series[1][0] * (counts[0] / n) ** 2 for n in counts]
     ax.loglog(counts, ref, '--', color='#777777', label='slope −2 (shifted up)')
+    ax.set_xticks(counts, [str(n) for n in counts])
+    ax.minorticks_off()
     ax.set_xlabel('increments n')
+    ax.set_title('Finite pile (β L = 3): error against the closed form', fontsize=9)
     ax.set_ylabel('relative error')
     ax.legend(fontsize=8)
     fig_path = save(fig, folder, 'solver_convergence')
@@ -137,7 +150,7 @@ def buckling_loads(host):
     pcr = min(buckling.buckling_load(1), buckling.buckling_load(2))
     L_ft = 150.0
     out = []
-    for t, c1, c2 in ((1, 10000.0, 0.0), (2, 10000.0, 0.0), (4, 0.5, 0.0), (5, 0.5, 0.0)):
+    for t, c1, c2 in ((1, 10000.0, 0.0), (2, 10000.0, 0.0), (3, 10000.0, 1.0e9), (4, 0.5, 0.0), (5, 0.5, 0.0)):
         lo, hi = 0.95, 1.05
         for i in range(9):
             mid = 0.5 * (lo + hi)
@@ -157,11 +170,16 @@ def buckling_loads(host):
 
 
 def page(host, folder):
-    h = heads(host, folder)
-    c = convergence(host, folder)
+    failed = []
+    h = heads(host, folder, failed)
+    c = convergence(host, folder, failed)
     pcr, bk = buckling_loads(host)
     worst_bk = max(max(abs(lo - 1), abs(hi - 1)) for _, lo, hi in bk)
     bh2 = (bef.beta(buckling.EI, buckling.K) * 1800.0 / 200) ** 2
+    # The difference equations buckle above the continuous pile, within (beta h)^2.
+    for t, lo, hi in bk:
+        bound(failed, f'buckling, head condition {t}, answer below Pcr', 1 - lo, 0.0)
+        bound(failed, f'buckling, head condition {t}, error 31 beyond Pcr', hi - 1, bh2)
     text = f"""# Solver: elastic piles against closed forms
 
 The engine solves the beam-column equation
@@ -186,7 +204,9 @@ finite pile: the four constants of the homogeneous solution from two head and tw
 Oracle: `tests/oracles/beam_on_elastic_foundation.py` (`Pile`, `long_profile`), exact in double precision.
 The pile: a 24 × 0.5 in steel pipe, EI = {g(EI, 6)} lb-in², in a subgrade of kES = {g(KES)} pci
 (k = kES b = {g(K)} lb/in², β = {g(BETA, 5)} 1/in). Deviations are the largest |engine − closed form| over all
-nodes, divided by the largest |closed form| of the quantity along the pile; {h['n']} increments.
+nodes, divided by the largest |closed form| of the quantity along the pile; {h['n']} increments. The
+manual's test fails when a deviation exceeds 2 (β h)², a fitted slope leaves 2 ± 0.05, an error of the
+convergence study exceeds its (β h)², or the buckling bracket leaves 1 to 1 + (β h)².
 
 ## All five head conditions, finite pile (L = {g(h['L_ft'])} ft, β L ≈ 3)
 
@@ -221,4 +241,4 @@ beyond); the difference equations buckle a little above the continuous pile, by 
 """
     worst = max(h['worst'], worst_bk)
     where = 'buckling load' if worst_bk >= h['worst'] else f'elastic piles at {h["n"]} increments, (β h)² error'
-    return text, (worst, where)
+    return text, (worst, where), failed

@@ -6,8 +6,8 @@ import os
 import shutil
 import subprocess
 
-from common import ROOT, ENGINE_STYLE, ORACLE_STYLE, deck, e, elastic_section, g, load_case_rows, md_table, plt, save, \
-    subgrade
+from common import ROOT, ENGINE_STYLE, ORACLE_STYLE, bound, deck, e, elastic_section, g, load_case_rows, md_table, \
+    plt, save, subgrade
 
 import beam_on_elastic_foundation as bef
 
@@ -15,7 +15,7 @@ E, I, B, A = 29.0e6, 2549.35, 24.0, 36.91
 EI = E * I
 
 
-def lrfd(host):
+def lrfd(host, failed):
     """A dead load of V = 10 kips at the head and q = 10 lb/in over the pile,
     combined with factors 1.0 and 1.6 (tests/oracles/lrfd_combinations.py)."""
     k, L_ft, n = 50.0 * B, 50.0, 500
@@ -38,12 +38,14 @@ def lrfd(host):
         sup = max(abs(q['Deflection (in)'] - gamma * p['Deflection (in)']) for q, p in zip(r, base)) / ym
         devs = [abs(y0 / f.y(0.0) - 1), abs(t0 / f.slope(0.0) - 1), abs(mmax / m_exact - 1)]
         worst = max(worst, *devs)
+        # A linear problem: gamma times the loads, gamma times the response, to the printed digits.
+        bound(failed, f'LRFD, superposition at {gamma:.1f}', sup, 1e-6)
         out.append([f'{gamma:.1f}', g(y0, 6), g(f.y(0.0), 6), e(devs[0]), e(devs[1]), g(mmax, 6), g(m_exact, 6),
                     e(devs[2]), e(sup)])
     return out, worst, n
 
 
-def stiffness(host):
+def stiffness(host, failed):
     """K22, K23, K32, K33 of a 60 ft pile in kES = 1000 pci against the finite
     beam's flexibility inverted; at 100 and 400 increments, and the Richardson
     extrapolation of the two (error of order h^2)."""
@@ -61,6 +63,8 @@ def stiffness(host):
         ext = b + (b - a) / 15.0
         d = [abs(a / exact[key] - 1), abs(b / exact[key] - 1), abs(ext / exact[key] - 1)]
         worst = max(worst, d[1])
+        bound(failed, f'{key} at 400 increments', d[1], (bef.beta(EI, k) * L_ft * 12 / 400) ** 2)
+        bound(failed, f'{key} extrapolated', d[2], 1e-5)
         rows.append([key, g(exact[key], 8), g(a, 8), e(d[0]), g(b, 8), e(d[1]), e(d[2])])
     return rows, worst, bef.beta(EI, k) * L_ft * 12
 
@@ -78,7 +82,7 @@ def report_stiffness(text):
     return out
 
 
-def embedment(host, folder):
+def embedment(host, folder, failed):
     """The head deflection, largest moment and shear of the 40 ft pile and its
     19 shorter trials (1 - 0.05 i of the length) against the finite beam."""
     k, L_ft, V, M, n = 1000.0 * B, 40.0, 1.0e4, 5.0e5, 200
@@ -94,6 +98,9 @@ def embedment(host, folder):
         d = [abs(r['Head deflection (in)'] / y - 1), abs(abs(r['Largest moment (in-lb)']) / mm - 1),
              abs(abs(r['Largest shear (lb)']) / vv - 1)]
         worst = max(worst, *d)
+        # (beta h)^2, and the (h/L)^2 of a short pile that moves nearly as a rigid body.
+        for q, v in (('head deflection', d[0]), ('largest moment', d[1])):
+            bound(failed, f'embedment trial {int(r["Trial"])}, {q}', v, (beta * L / n) ** 2 + 4 / n ** 2)
         pts.append((L, r['Head deflection (in)'], y))
         table.append([str(int(r['Trial'])), g(L / 12, 5), f'{beta * L:.3f}', g(r['Head deflection (in)'], 6),
                       g(y, 6), *(e(v) for v in d)])
@@ -157,9 +164,10 @@ def units(host):
 
 
 def page(host, folder):
-    lr, w_lr, n_lr = lrfd(host)
-    ks, w_k, bl = stiffness(host)
-    emb, w_emb, n_emb, fig = embedment(host, folder)
+    failed = []
+    lr, w_lr, n_lr = lrfd(host, failed)
+    ks, w_k, bl = stiffness(host, failed)
+    emb, w_emb, n_emb, fig = embedment(host, folder, failed)
     lay, w_lay = layouts(host)
     un, w_un = units(host)
     text = f"""# Studies: LRFD, pile-head stiffness, embedment length, layouts and units
@@ -183,7 +191,8 @@ times the response (`tests/oracles/lrfd_combinations.py`: the closed form with V
 The engine's trials of a head held in slope (K22 = V/y, K32 = M/y) and in deflection (K23 = V/θ, K33 = M/θ),
 printed in the report, against the inverse of the finite beam's flexibility ([V, −M] = K [y0, θ0]); a 60 ft
 pile in kES = 1000 pci (β L = {bl:.2f}). Richardson's extrapolation of the 100 and 400 increment values,
-K400 + (K400 − K100)/15, removes the (β h)² term.
+K400 + (K400 − K100)/15, removes the (β h)² term. The manual's test fails when a term at 400 increments
+deviates by more than its (β h)² or an extrapolated one by more than 1e-5.
 
 {md_table(['term', 'closed form', '100 increments', 'deviation', '400 increments', 'deviation',
            'extrapolated deviation'], ks)}
@@ -191,7 +200,9 @@ K400 + (K400 − K100)/15, removes the (β h)² term.
 
 A 40 ft pile in kES = 1000 pci under V = 10 kips and M = 500 kip-in, and the study's 19 shorter trials
 (lengths 1 − 0.05 i of the pile's, {n_emb} increments each) against the finite beam of each length with a free
-tip; the deviations of the head deflection, the largest moment and the largest shear.
+tip; the deviations of the head deflection, the largest moment and the largest shear. The manual's test
+fails when the deflection or the moment deviates by more than (β h)² + 4/n²: the second term is the
+(h/L)² error of a short pile that moves nearly as a rigid body, which sets the floor of the short trials.
 
 {md_table(['trial', 'length (ft)', 'β L', 'y0 engine (in)', 'y0 closed form', 'y0 deviation',
            'Mmax deviation', 'Vmax deviation'], emb)}
@@ -212,4 +223,4 @@ over the load cases. Both carry eight significant digits.
 """
     parts = [(w_lr, 'LRFD'), (w_k, 'stiffness matrix at 400 increments'), (w_emb, 'embedment study'),
              (w_lay, 'input layouts'), (w_un, 'micropile example, SI against US customary units')]
-    return text, max(parts)
+    return text, max(parts), failed
