@@ -376,8 +376,10 @@ std::optional<InputList> CollectInputs(const Options& options, std::string& erro
         }
         list.several = true;
         std::vector<std::string> found;
+        // A conversion drovi wrote for an earlier run of a readable input
+        // of the folder is that input's, not one more to run.
         for (const auto& e : fs::directory_iterator(input, ec))
-            if (isInputFile(e)) found.push_back(e.path().string());
+            if (isInputFile(e) && !IsConvertedInput(e.path().string())) found.push_back(e.path().string());
         if (ec) {
             error = "cannot read the folder " + input;
             return std::nullopt;

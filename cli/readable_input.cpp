@@ -105,13 +105,17 @@ bool WriteFileWhole(const std::string& path, const std::string& text) {
     return true;
 }
 
+bool IsConvertedInput(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec)) &&
+           lastLine(ReadWholeFile(path)).rfind(kConvertedMark, 0) == 0;
+}
+
 bool WriteConvertedInput(const std::string& path, const std::string& source, const std::string& text,
                          std::string& error) {
     std::error_code ec;
-    const auto status = fs::symlink_status(path, ec);
-    if (fs::exists(status)) {
-        const bool ours = fs::is_regular_file(status) && lastLine(ReadWholeFile(path)).rfind(kConvertedMark, 0) == 0;
-        if (!ours) {
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        if (!IsConvertedInput(path)) {
             error = path + " exists and is not a conversion drovi wrote; move it away or use --work-dir";
             return false;
         }

@@ -46,6 +46,10 @@ std::string ConvertedPathFor(const std::string& source, const std::string& outDi
 bool WriteConvertedInput(const std::string& path, const std::string& source, const std::string& text,
                          std::string& error);
 
+// True when `path` is a conversion drovi wrote for a run (it carries the
+// mark): a folder of inputs holds it beside its source after a first run.
+bool IsConvertedInput(const std::string& path);
+
 // Writes `text` to `path` through a temporary file in the same folder, so
 // that a failure leaves no partial file; replaces an existing file.
 bool WriteFileWhole(const std::string& path, const std::string& text);

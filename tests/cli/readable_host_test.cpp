@@ -308,6 +308,14 @@ TEST(ReadableBatch, MixesFormats) {
     EXPECT_TRUE(dir.exists("c.json.inp"));
     for (const char* absent : {"d.out", "d.yml.inp", "a.yaml.inp", "NAMES.DAT"}) EXPECT_FALSE(dir.exists(absent));
     EXPECT_TRUE(has(r.out, "5 inputs: 3 ended normally or with warnings, 2 failed")) << r.out;
+
+    // Run again: the conversions the first run left are not inputs of their own.
+    const auto again = RunHost({"-j", "2", dir.path().string()});
+    EXPECT_TRUE(has(again.out, "5 inputs: 3 ended normally or with warnings, 2 failed")) << again.out;
+    for (const char* absent : {"b.yaml.out", "c.json.out", "b.yaml.yaml.inp"}) EXPECT_FALSE(dir.exists(absent));
+    // Named on its own, such a file still runs.
+    EXPECT_EQ(RunHost({dir.file("b.yaml.inp")}).exit, 0);
+    EXPECT_TRUE(dir.exists("b.yaml.out"));
 }
 
 // The tutorial's whole input still reads, and runs to the answer it shows.
