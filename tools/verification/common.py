@@ -3,8 +3,8 @@ import path, runs of the host, its CSV tables, deterministic SVG charts and
 Markdown tables with fixed number formats."""
 import csv
 import io
+import json
 import os
-import re
 import subprocess
 import sys
 
@@ -52,18 +52,18 @@ class Host:
         path = os.path.join(self.work, stem + ext)
         with open(path, 'w') as f:
             f.write(text)
-        r = subprocess.run([self.drovi, '--work-dir', self.work, path], capture_output=True, text=True)
+        # --csv writes the tables in the same process, and the outcome (status
+        # and message) as JSON rather than as text to be parsed.
+        r = subprocess.run([self.drovi, '--csv', '--work-dir', self.work, path], capture_output=True, text=True)
         self.runs += 1
-        m = re.search(r'^Status (-?\d+):', r.stdout, re.M)
-        status = int(m.group(1)) if m else None
-        answered = status is not None and status <= 0      # normal, or with a warning
+        outcome = os.path.join(self.work, stem + '_outcome.json')
+        status = None
+        if os.path.exists(outcome):
+            with open(outcome) as f:
+                status = json.load(f)['status']
+        answered = status is not None and status <= 0 and r.returncode == 0   # normal, or with a warning
         if expect_answer and not answered:
             raise RunFailed(f'{stem}{ext}: status {status}\n{r.stdout}\n{r.stderr}')
-        if answered:
-            c = subprocess.run([self.drovi, 'csv', os.path.join(self.work, stem + '.plt')],
-                               capture_output=True, text=True)
-            if c.returncode != 0:
-                raise RunFailed(f'{stem}: drovi csv failed\n{c.stdout}\n{c.stderr}')
         return Run(self.work, stem, status)
 
 
